@@ -15,7 +15,9 @@ if [ -n "${DISPLAY:-}" ]; then
 else
     shot_bmp="$build_dir/tavolin.bmp"
     rm -f "$shot_bmp"
-    "$root/tools/with-wine.sh" "$build_dir" wine "$build_dir/demo/Tavolin.exe" /screenshot "$(winepath_arg="$shot_bmp"; echo "Z:${winepath_arg//\//\\}")"
+    # Wine maps the Unix root to drive Z:.
+    shot_win="Z:${shot_bmp//\//\\}"
+    "$root/tools/with-wine.sh" "$build_dir" wine "$build_dir/demo/Tavolin.exe" /screenshot "$shot_win"
     convert "$shot_bmp" "$build_dir/tavolin.png"
     echo "screenshot: $build_dir/tavolin.png"
 fi
