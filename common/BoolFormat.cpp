@@ -1,0 +1,103 @@
+// CBoolFormat: "true"/"false" out, exactly those words (any case, blanks ignored) back in.
+#include "common/BoolFormat.h"
+
+#include "common/Serializer.h"
+#include "common/Value.h"
+
+namespace Quorix
+{
+namespace Common
+{
+
+namespace
+{
+const char kIgnoredCharacters[] = " \t\r\n";
+
+const std::string& TrueText()
+{
+    static const std::string text("true");
+    return text;
+}
+
+const std::string& FalseText()
+{
+    static const std::string text("false");
+    return text;
+}
+} // namespace
+
+CBoolFormat::CBoolFormat() : CFormat(TypeBool)
+{
+}
+
+CBoolFormat::CBoolFormat(const CBoolFormat& other) : CFormat(other)
+{
+}
+
+std::string CBoolFormat::FormatBoolStl(bool value, CDataObject*) const
+{
+    return value ? TrueText() : FalseText();
+}
+
+CString CBoolFormat::FormatBoolMfc(bool value, CDataObject* object) const
+{
+    return ToMfcString(FormatBoolStl(value, object));
+}
+
+bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*) const
+{
+    std::string word;
+    word.reserve(text.size());
+    for (char ch : text)
+    {
+        if (std::string(kIgnoredCharacters).find(ch) != std::string::npos)
+            continue;
+        word += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+    }
+    // Only the format's own words: anything else ("1", "yes", empty) is refused, not read as false.
+    if (word == TrueText())
+        out = true;
+    else if (word == FalseText())
+        out = false;
+    else
+        return false;
+    return true;
+}
+
+bool CBoolFormat::ParseBoolMfc(const CString& text, bool& out, CDataObject* object) const
+{
+    return ParseBoolStl(ToStlString(text), out, object);
+}
+
+CFormat* CBoolFormat::Clone() const
+{
+    return new CBoolFormat(*this);
+}
+
+std::string CBoolFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CBoolFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CBoolFormat::Serialize(CSerializer& serializer)
+{
+    SerializeVersion(serializer); // no settings follow
+}
+
+std::string CBoolFormat::StaticClassName()
+{
+    return "Common::CBoolFormat";
+}
+
+CFormat* CBoolFormat::CreateInstance()
+{
+    return new CBoolFormat();
+}
+
+} // namespace Common
+} // namespace Quorix

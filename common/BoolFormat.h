@@ -1,0 +1,37 @@
+// CBoolFormat: TypeBool values as "true" and "false".
+#ifndef COMMON_BOOLFORMAT_H
+#define COMMON_BOOLFORMAT_H
+
+#include "common/Format.h"
+
+namespace Quorix
+{
+namespace Common
+{
+
+// Shows true as "true" and false as "false"; reads back exactly those two words, in any letter case and
+// with blanks, tabs and line breaks anywhere ignored. No settings; the record is the version alone.
+class CBoolFormat : public CFormat
+{
+public:
+    CBoolFormat();
+    CBoolFormat(const CBoolFormat& other);
+
+    CString FormatBoolMfc(bool value, CDataObject* object) const override;
+    bool ParseBoolMfc(const CString& text, bool& out, CDataObject* object) const override;
+    std::string FormatBoolStl(bool value, CDataObject* object) const override;
+    bool ParseBoolStl(const std::string& text, bool& out, CDataObject* object) const override;
+
+    CFormat* Clone() const override;
+    std::string GetClassName() const override;
+    bool IsSerializable() const override;
+    void Serialize(CSerializer& serializer) override;
+
+    static std::string StaticClassName(); // "Common::CBoolFormat"
+    static CFormat* CreateInstance();
+};
+
+} // namespace Common
+} // namespace Quorix
+
+#endif // COMMON_BOOLFORMAT_H

@@ -1,0 +1,72 @@
+// CDefaultStlStringFormat: std::string values as themselves.
+#include "common/DefaultStlStringFormat.h"
+
+#include "common/Serializer.h"
+#include "common/Value.h"
+
+namespace Quorix
+{
+namespace Common
+{
+
+CDefaultStlStringFormat::CDefaultStlStringFormat() : CFormat(TypeStlString)
+{
+}
+
+CDefaultStlStringFormat::CDefaultStlStringFormat(const CDefaultStlStringFormat& other) : CFormat(other)
+{
+}
+
+std::string CDefaultStlStringFormat::FormatStlStringStl(const std::string& value, CDataObject*) const
+{
+    return value;
+}
+
+CString CDefaultStlStringFormat::FormatStlStringMfc(const std::string& value, CDataObject* object) const
+{
+    return ToMfcString(FormatStlStringStl(value, object));
+}
+
+bool CDefaultStlStringFormat::ParseStlStringStl(const std::string& text, std::string& out, CDataObject*) const
+{
+    out = text;
+    return true;
+}
+
+bool CDefaultStlStringFormat::ParseStlStringMfc(const CString& text, std::string& out, CDataObject* object) const
+{
+    return ParseStlStringStl(ToStlString(text), out, object);
+}
+
+CFormat* CDefaultStlStringFormat::Clone() const
+{
+    return new CDefaultStlStringFormat(*this);
+}
+
+std::string CDefaultStlStringFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CDefaultStlStringFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CDefaultStlStringFormat::Serialize(CSerializer& serializer)
+{
+    SerializeVersion(serializer); // no settings follow
+}
+
+std::string CDefaultStlStringFormat::StaticClassName()
+{
+    return "Common::CDefaultStlStringFormat";
+}
+
+CFormat* CDefaultStlStringFormat::CreateInstance()
+{
+    return new CDefaultStlStringFormat();
+}
+
+} // namespace Common
+} // namespace Quorix

@@ -1,0 +1,37 @@
+// CDefaultStlStringFormat: the identity format of std::string values.
+#ifndef COMMON_DEFAULTSTLSTRINGFORMAT_H
+#define COMMON_DEFAULTSTLSTRINGFORMAT_H
+
+#include "common/Format.h"
+
+namespace Quorix
+{
+namespace Common
+{
+
+// The text of a std::string value is the string itself and every text is accepted as it stands. Serves
+// only its own string kind: a CString value gives empty text. No settings; the record is the version.
+class CDefaultStlStringFormat : public CFormat
+{
+public:
+    CDefaultStlStringFormat();
+    CDefaultStlStringFormat(const CDefaultStlStringFormat& other);
+
+    CString FormatStlStringMfc(const std::string& value, CDataObject* object) const override;
+    bool ParseStlStringMfc(const CString& text, std::string& out, CDataObject* object) const override;
+    std::string FormatStlStringStl(const std::string& value, CDataObject* object) const override;
+    bool ParseStlStringStl(const std::string& text, std::string& out, CDataObject* object) const override;
+
+    CFormat* Clone() const override;
+    std::string GetClassName() const override;
+    bool IsSerializable() const override;
+    void Serialize(CSerializer& serializer) override;
+
+    static std::string StaticClassName(); // "Common::CDefaultStlStringFormat"
+    static CFormat* CreateInstance();
+};
+
+} // namespace Common
+} // namespace Quorix
+
+#endif // COMMON_DEFAULTSTLSTRINGFORMAT_H

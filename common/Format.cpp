@@ -1,0 +1,552 @@
+// CFormat: the value dispatchers, the base answers of the typed slots and the record frame.
+//
+// FormatMfc/FormatStl: type test (the two string kinds count as one) -> typed Format<Type> of the
+// value's type. ParseMfc/ParseStl: typed Parse<Type> of the format's type into a local -> stored into
+// an empty value or one of the format's type; any other value refuses.
+#include "common/Format.h"
+
+#include "common/Serializer.h"
+#include "common/Value.h"
+
+#include <type_traits>
+
+namespace Quorix
+{
+namespace Common
+{
+
+namespace
+{
+const long kFormatVersion = 1;
+const char kNamespacePrefix[] = "Common::";
+const char kBadVersionSuffix[] = " doesn't support current version and can't be deserialized.";
+
+bool IsStringType(int type)
+{
+    return type == TypeMfcString || type == TypeStlString;
+}
+
+bool AcceptsForFormatting(int formatType, int valueType)
+{
+    return valueType == formatType || (IsStringType(valueType) && IsStringType(formatType));
+}
+
+// Calls the typed formatting operation of the value's type. Text is CString or std::string; the member
+// pointers pick the group.
+template<typename Text, typename Ops> Text DispatchFormat(const Ops& ops, const CValue& value)
+{
+    switch (value.GetType())
+    {
+    case TypeMfcString:
+        return ops.MfcString(value.GetMfcString());
+    case TypeStlString:
+        return ops.StlString(value.GetStlString());
+    case TypeChar:
+        return ops.Char(value.GetChar());
+    case TypeUChar:
+        return ops.UChar(value.GetUChar());
+    case TypeShort:
+        return ops.Short(value.GetShort());
+    case TypeUShort:
+        return ops.UShort(value.GetUShort());
+    case TypeLong:
+        return ops.Long(value.GetLong());
+    case TypeULong:
+        return ops.ULong(value.GetULong());
+    case TypeInt64:
+        return ops.Int64(value.GetInt64());
+    case TypeBool:
+        return ops.Bool(value.GetBool());
+    case TypeFloat:
+        return ops.Float(value.GetFloat());
+    case TypeDouble:
+        return ops.Double(value.GetDouble());
+    case TypePointer:
+        return ops.Pointer(value.GetPointer());
+    default:
+        return Text();
+    }
+}
+
+// The parsed payload goes into an empty value or one of the format's type; any other value refuses.
+template<typename T, typename Setter> bool StoreParsed(CValue& value, int formatType, const T& parsed, Setter set)
+{
+    if (value.GetType() != TypeNone && value.GetType() != formatType)
+        return false;
+    return (value.*set)(parsed);
+}
+
+// Calls the typed parsing operation of the format's type into a fresh local and stores the result.
+template<typename Ops> bool DispatchParse(const Ops& ops, int formatType, CValue& value)
+{
+    switch (formatType)
+    {
+    case TypeMfcString:
+    {
+        CString parsed;
+        return ops.MfcString(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetMfcString);
+    }
+    case TypeStlString:
+    {
+        std::string parsed;
+        return ops.StlString(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetStlString);
+    }
+    case TypeChar:
+    {
+        char parsed = 0;
+        return ops.Char(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetChar);
+    }
+    case TypeUChar:
+    {
+        unsigned char parsed = 0;
+        return ops.UChar(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetUChar);
+    }
+    case TypeShort:
+    {
+        short parsed = 0;
+        return ops.Short(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetShort);
+    }
+    case TypeUShort:
+    {
+        unsigned short parsed = 0;
+        return ops.UShort(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetUShort);
+    }
+    case TypeLong:
+    {
+        long parsed = 0;
+        return ops.Long(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetLong);
+    }
+    case TypeULong:
+    {
+        unsigned long parsed = 0;
+        return ops.ULong(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetULong);
+    }
+    case TypeInt64:
+    {
+        long long parsed = 0;
+        return ops.Int64(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetInt64);
+    }
+    case TypeBool:
+    {
+        bool parsed = false;
+        return ops.Bool(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetBool);
+    }
+    case TypeFloat:
+    {
+        float parsed = 0;
+        return ops.Float(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetFloat);
+    }
+    case TypeDouble:
+    {
+        double parsed = 0;
+        return ops.Double(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetDouble);
+    }
+    case TypePointer:
+    {
+        void* parsed = nullptr;
+        return ops.Pointer(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetPointer);
+    }
+    default:
+        return false;
+    }
+}
+
+// Binds one conversion group of a format to the names the dispatch templates use.
+struct MfcFormatOps
+{
+    const CFormat& format;
+    CDataObject* object;
+    CString MfcString(const CString& v) const { return format.FormatMfcStringMfc(v, object); }
+    CString StlString(const std::string& v) const { return format.FormatStlStringMfc(v, object); }
+    CString Char(char v) const { return format.FormatCharMfc(v, object); }
+    CString UChar(unsigned char v) const { return format.FormatUCharMfc(v, object); }
+    CString Short(short v) const { return format.FormatShortMfc(v, object); }
+    CString UShort(unsigned short v) const { return format.FormatUShortMfc(v, object); }
+    CString Long(long v) const { return format.FormatLongMfc(v, object); }
+    CString ULong(unsigned long v) const { return format.FormatULongMfc(v, object); }
+    CString Int64(long long v) const { return format.FormatInt64Mfc(v, object); }
+    CString Bool(bool v) const { return format.FormatBoolMfc(v, object); }
+    CString Float(float v) const { return format.FormatFloatMfc(v, object); }
+    CString Double(double v) const { return format.FormatDoubleMfc(v, object); }
+    CString Pointer(void* v) const { return format.FormatPointerMfc(v, object); }
+};
+
+struct StlFormatOps
+{
+    const CFormat& format;
+    CDataObject* object;
+    std::string MfcString(const CString& v) const { return format.FormatMfcStringStl(v, object); }
+    std::string StlString(const std::string& v) const { return format.FormatStlStringStl(v, object); }
+    std::string Char(char v) const { return format.FormatCharStl(v, object); }
+    std::string UChar(unsigned char v) const { return format.FormatUCharStl(v, object); }
+    std::string Short(short v) const { return format.FormatShortStl(v, object); }
+    std::string UShort(unsigned short v) const { return format.FormatUShortStl(v, object); }
+    std::string Long(long v) const { return format.FormatLongStl(v, object); }
+    std::string ULong(unsigned long v) const { return format.FormatULongStl(v, object); }
+    std::string Int64(long long v) const { return format.FormatInt64Stl(v, object); }
+    std::string Bool(bool v) const { return format.FormatBoolStl(v, object); }
+    std::string Float(float v) const { return format.FormatFloatStl(v, object); }
+    std::string Double(double v) const { return format.FormatDoubleStl(v, object); }
+    std::string Pointer(void* v) const { return format.FormatPointerStl(v, object); }
+};
+
+template<typename Text> struct ParseOps
+{
+    const CFormat& format;
+    const Text& text;
+    CDataObject* object;
+    bool MfcString(CString& out) const { return Parse(&CFormat::ParseMfcStringMfc, &CFormat::ParseMfcStringStl, out); }
+    bool StlString(std::string& out) const
+    {
+        return Parse(&CFormat::ParseStlStringMfc, &CFormat::ParseStlStringStl, out);
+    }
+    bool Char(char& out) const { return Parse(&CFormat::ParseCharMfc, &CFormat::ParseCharStl, out); }
+    bool UChar(unsigned char& out) const { return Parse(&CFormat::ParseUCharMfc, &CFormat::ParseUCharStl, out); }
+    bool Short(short& out) const { return Parse(&CFormat::ParseShortMfc, &CFormat::ParseShortStl, out); }
+    bool UShort(unsigned short& out) const { return Parse(&CFormat::ParseUShortMfc, &CFormat::ParseUShortStl, out); }
+    bool Long(long& out) const { return Parse(&CFormat::ParseLongMfc, &CFormat::ParseLongStl, out); }
+    bool ULong(unsigned long& out) const { return Parse(&CFormat::ParseULongMfc, &CFormat::ParseULongStl, out); }
+    bool Int64(long long& out) const { return Parse(&CFormat::ParseInt64Mfc, &CFormat::ParseInt64Stl, out); }
+    bool Bool(bool& out) const { return Parse(&CFormat::ParseBoolMfc, &CFormat::ParseBoolStl, out); }
+    bool Float(float& out) const { return Parse(&CFormat::ParseFloatMfc, &CFormat::ParseFloatStl, out); }
+    bool Double(double& out) const { return Parse(&CFormat::ParseDoubleMfc, &CFormat::ParseDoubleStl, out); }
+    bool Pointer(void*& out) const { return Parse(&CFormat::ParsePointerMfc, &CFormat::ParsePointerStl, out); }
+
+    // Picks the group of the text's kind.
+    template<typename T>
+    bool Parse(bool (CFormat::*mfc)(const CString&, T&, CDataObject*) const,
+               bool (CFormat::*stl)(const std::string&, T&, CDataObject*) const, T& out) const
+    {
+        if constexpr (std::is_same<Text, CString>::value)
+        {
+            (void)stl;
+            return (format.*mfc)(text, out, object);
+        }
+        else
+        {
+            (void)mfc;
+            return (format.*stl)(text, out, object);
+        }
+    }
+};
+} // namespace
+
+std::string ToStlString(const CString& text)
+{
+    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
+}
+
+CString ToMfcString(const std::string& text)
+{
+    return CString(text.data(), static_cast<int>(text.size()));
+}
+
+CFormat::CFormat(int type) : m_type(type)
+{
+}
+
+CFormat::CFormat(const CFormat& other) : m_type(other.m_type)
+{
+}
+
+CFormat::~CFormat()
+{
+}
+
+int CFormat::GetType() const
+{
+    return m_type;
+}
+
+CString CFormat::FormatMfc(const CValue& value, CDataObject* object) const
+{
+    if (!AcceptsForFormatting(m_type, value.GetType()))
+        return CString();
+    return DispatchFormat<CString>(MfcFormatOps{*this, object}, value);
+}
+
+std::string CFormat::FormatStl(const CValue& value, CDataObject* object) const
+{
+    if (!AcceptsForFormatting(m_type, value.GetType()))
+        return std::string();
+    return DispatchFormat<std::string>(StlFormatOps{*this, object}, value);
+}
+
+bool CFormat::ParseMfc(const CString& text, CValue& value, CDataObject* object) const
+{
+    return DispatchParse(ParseOps<CString>{*this, text, object}, m_type, value);
+}
+
+bool CFormat::ParseStl(const std::string& text, CValue& value, CDataObject* object) const
+{
+    return DispatchParse(ParseOps<std::string>{*this, text, object}, m_type, value);
+}
+
+// The base answers of the typed slots: no text, no parse.
+CString CFormat::FormatPointerMfc(void*, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatDoubleMfc(double, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatFloatMfc(float, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatBoolMfc(bool, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatInt64Mfc(long long, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatULongMfc(unsigned long, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatLongMfc(long, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatUShortMfc(unsigned short, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatShortMfc(short, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatUCharMfc(unsigned char, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatCharMfc(char, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatStlStringMfc(const std::string&, CDataObject*) const
+{
+    return CString();
+}
+CString CFormat::FormatMfcStringMfc(const CString&, CDataObject*) const
+{
+    return CString();
+}
+
+bool CFormat::ParseDoubleMfc(const CString&, double&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParsePointerMfc(const CString&, void*&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseFloatMfc(const CString&, float&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseBoolMfc(const CString&, bool&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseInt64Mfc(const CString&, long long&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseULongMfc(const CString&, unsigned long&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseLongMfc(const CString&, long&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseUShortMfc(const CString&, unsigned short&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseShortMfc(const CString&, short&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseUCharMfc(const CString&, unsigned char&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseCharMfc(const CString&, char&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseStlStringMfc(const CString&, std::string&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseMfcStringMfc(const CString&, CString&, CDataObject*) const
+{
+    return false;
+}
+
+std::string CFormat::FormatPointerStl(void*, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatDoubleStl(double, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatFloatStl(float, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatBoolStl(bool, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatInt64Stl(long long, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatULongStl(unsigned long, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatLongStl(long, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatUShortStl(unsigned short, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatShortStl(short, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatUCharStl(unsigned char, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatCharStl(char, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatStlStringStl(const std::string&, CDataObject*) const
+{
+    return std::string();
+}
+std::string CFormat::FormatMfcStringStl(const CString&, CDataObject*) const
+{
+    return std::string();
+}
+
+bool CFormat::ParseDoubleStl(const std::string&, double&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParsePointerStl(const std::string&, void*&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseFloatStl(const std::string&, float&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseBoolStl(const std::string&, bool&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseInt64Stl(const std::string&, long long&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseULongStl(const std::string&, unsigned long&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseLongStl(const std::string&, long&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseUShortStl(const std::string&, unsigned short&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseShortStl(const std::string&, short&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseUCharStl(const std::string&, unsigned char&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseCharStl(const std::string&, char&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseStlStringStl(const std::string&, std::string&, CDataObject*) const
+{
+    return false;
+}
+bool CFormat::ParseMfcStringStl(const std::string&, CString&, CDataObject*) const
+{
+    return false;
+}
+
+bool CFormat::IsDateTimeFormat() const
+{
+    return false;
+}
+
+bool CFormat::IsEnumFormat() const
+{
+    return false;
+}
+
+std::string CFormat::GetClassName() const
+{
+    return std::string();
+}
+
+bool CFormat::IsSerializable() const
+{
+    return false;
+}
+
+void CFormat::Serialize(CSerializer& serializer)
+{
+    if (serializer.IsRestoring())
+    {
+        long ignored = 0;
+        serializer.ReadLong(ignored);
+    }
+    else
+    {
+        serializer.WriteLong(kFormatVersion);
+    }
+}
+
+bool CFormat::SerializeVersion(CSerializer& serializer)
+{
+    if (!serializer.IsRestoring())
+    {
+        serializer.WriteLong(kFormatVersion);
+        return true;
+    }
+    long version = 0;
+    serializer.ReadLong(version);
+    if (version > kFormatVersion)
+    {
+        std::string name = GetClassName();
+        const std::string prefix(kNamespacePrefix);
+        if (name.compare(0, prefix.size(), prefix) == 0)
+            name.erase(0, prefix.size());
+        throw CSerializer::BadVersionException(name + kBadVersionSuffix);
+    }
+    return version > 0;
+}
+
+} // namespace Common
+} // namespace Quorix
