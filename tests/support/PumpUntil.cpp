@@ -6,6 +6,13 @@
 namespace QxTest
 {
 
+namespace
+{
+// Longest wait between two checks: conditions that no message announces (the screen, another thread's
+// state) are still seen soon after they come true.
+const DWORD kRecheckIntervalMs = 10;
+} // namespace
+
 void PumpPending()
 {
     MSG msg;
@@ -27,8 +34,10 @@ bool PumpUntil(const std::function<bool()>& condition, unsigned deadlineMs)
         const DWORD elapsed = GetTickCount() - start;
         if (elapsed >= deadlineMs)
             return condition();
-        // Wakes on any new input, posted or sent message; the timeout only bounds the wait for timers.
-        MsgWaitForMultipleObjectsEx(0, nullptr, deadlineMs - elapsed, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        // Wakes on any new input, posted or sent message, and at the latest after the recheck interval.
+        const DWORD left = deadlineMs - elapsed;
+        MsgWaitForMultipleObjectsEx(0, nullptr, left < kRecheckIntervalMs ? left : kRecheckIntervalMs, QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
     }
 }
 

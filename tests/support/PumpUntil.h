@@ -11,7 +11,8 @@ const unsigned kDefaultDeadlineMs = 5000;
 
 // Dispatches posted and sent messages (and so due timers) of the calling thread until `condition` returns
 // true; returns false when `deadlineMs` passed first. The condition is checked before the first wait, so a
-// condition that already holds returns at once. Waits block in MsgWaitForMultipleObjects, never in Sleep.
+// condition that already holds returns at once. Waits block in MsgWaitForMultipleObjects (at most 10 ms at
+// a time, so conditions that no message announces are rechecked), never in Sleep.
 bool PumpUntil(const std::function<bool()>& condition, unsigned deadlineMs = kDefaultDeadlineMs);
 
 // Dispatches everything that is queued for the calling thread right now, without waiting.
