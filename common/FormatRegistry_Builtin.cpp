@@ -6,7 +6,9 @@
 #include "common/DefaultMfcStringFormat.h"
 #include "common/DefaultStlStringFormat.h"
 #include "common/EmptyFormat.h"
+#include "common/FloatFormat.h"
 #include "common/FormatRegistryImpl.h"
+#include "common/IntegerFormat.h"
 
 namespace Quorix
 {
@@ -28,6 +30,15 @@ const BuiltinFormat kBuiltinFormats[] = {
     {&CBoolFormat::StaticClassName, &CBoolFormat::CreateInstance},
     {&CDefaultStlStringFormat::StaticClassName, &CDefaultStlStringFormat::CreateInstance},
     {&CDefaultMfcStringFormat::StaticClassName, &CDefaultMfcStringFormat::CreateInstance},
+    {&CCharFormat::StaticClassName, &CCharFormat::CreateInstance},
+    {&CUCharFormat::StaticClassName, &CUCharFormat::CreateInstance},
+    {&CShortFormat::StaticClassName, &CShortFormat::CreateInstance},
+    {&CUShortFormat::StaticClassName, &CUShortFormat::CreateInstance},
+    {&CLongFormat::StaticClassName, &CLongFormat::CreateInstance},
+    {&CULongFormat::StaticClassName, &CULongFormat::CreateInstance},
+    {&CInt64Format::StaticClassName, &CInt64Format::CreateInstance},
+    {&CFloatFormat::StaticClassName, &CFloatFormat::CreateInstance},
+    {&CDoubleFormat::StaticClassName, &CDoubleFormat::CreateInstance},
 };
 } // namespace
 

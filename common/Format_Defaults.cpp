@@ -5,6 +5,8 @@
 #include "common/DefaultMfcStringFormat.h"
 #include "common/DefaultStlStringFormat.h"
 #include "common/EmptyFormat.h"
+#include "common/FloatFormat.h"
+#include "common/IntegerFormat.h"
 #include "common/Value.h"
 
 namespace Quorix
@@ -44,6 +46,60 @@ CFormat* BoolDefault()
     static CBoolFormat format;
     return &format;
 }
+
+CFormat* CharDefault()
+{
+    static CCharFormat format(IntegerModeChar, true, true, true);
+    return &format;
+}
+
+CFormat* UCharDefault()
+{
+    static CUCharFormat format(IntegerModeChar, true, true, true);
+    return &format;
+}
+
+CFormat* ShortDefault()
+{
+    static CShortFormat format(IntegerModeDecimal, true, ' ', true, true);
+    return &format;
+}
+
+CFormat* UShortDefault()
+{
+    static CUShortFormat format(IntegerModeDecimal, true, ' ', true, true);
+    return &format;
+}
+
+CFormat* LongDefault()
+{
+    static CLongFormat format(IntegerModeDecimal, true, ' ', true, false);
+    return &format;
+}
+
+CFormat* ULongDefault()
+{
+    static CULongFormat format(IntegerModeDecimal, true, ' ', true, false);
+    return &format;
+}
+
+CFormat* Int64Default()
+{
+    static CInt64Format format(IntegerModeDecimal, true, ' ', true, false);
+    return &format;
+}
+
+CFormat* FloatDefault()
+{
+    static CFloatFormat format(2, false, true, 0, 0, ' ');
+    return &format;
+}
+
+CFormat* DoubleDefault()
+{
+    static CDoubleFormat format(3, false, true, 0, 0, ' ');
+    return &format;
+}
 } // namespace
 
 CFormat* CFormat::GetDefaultFormat(int type)
@@ -54,12 +110,29 @@ CFormat* CFormat::GetDefaultFormat(int type)
         return MfcStringDefault();
     case TypeStlString:
         return StlStringDefault();
+    case TypeChar:
+        return CharDefault();
+    case TypeUChar:
+        return UCharDefault();
+    case TypeShort:
+        return ShortDefault();
+    case TypeUShort:
+        return UShortDefault();
+    case TypeLong:
+        return LongDefault();
+    case TypeULong:
+        return ULongDefault();
+    case TypeInt64:
+        return Int64Default();
     case TypeBool:
         return BoolDefault();
+    case TypeFloat:
+        return FloatDefault();
+    case TypeDouble:
+        return DoubleDefault();
     case TypePointer:
         return PointerDefault();
     default:
-        // NOTE: the integer and floating-point defaults join here once their formats exist.
         return EmptyDefault();
     }
 }

@@ -1,0 +1,346 @@
+// CFloatFormat and CDoubleFormat. Both run FormatReal and the number reader of NumberText; they differ
+// only in their Width (thresholds, precision limit, single-precision rounding).
+//   FormatReal: NaN/zero threshold -> zero text | infinity | scientific (large, tiny, beyond 64 bits)
+//               | fixed notation rounded by adding half a unit of the last decimal.
+#include "common/FloatFormat.h"
+
+#include "common/NumberText.h"
+#include "common/Serializer.h"
+#include "common/Value.h"
+
+#include <cmath>
+
+namespace Quorix
+{
+namespace Common
+{
+
+namespace
+{
+
+const char kDecimalMark = ',';
+const char kZeroText[] = "0";
+const char kInfinityText[] = "inf";
+const int kMaxPrecision = 9;
+// Half a unit of the last shown decimal and the scale of the decimals, by precision.
+const double kHalfUnit[kMaxPrecision + 1] = {0.5, 0.05, 0.005, 0.0005, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
+const double kScale[kMaxPrecision + 1] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+const unsigned long long kScaleInt[kMaxPrecision + 1] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL};
+// Magnitudes from here on have no signed 64-bit integer part.
+const double kInt64Limit = 9223372036854775808.0;
+
+// What distinguishes the two classes.
+struct Width
+{
+    int maxPrecision;     // precision range is 0 to this
+    double zeroThreshold; // magnitudes below count as zero
+    double upperLimit;    // positive values from here on are scientific
+    double lowerLimit;    // non-zero magnitudes below are scientific
+    bool single;          // rounding constants and parsing in single precision
+};
+
+const Width kFloatWidth = {6, 1e-7, 1e10, 1e-6, true};
+const Width kDoubleWidth = {9, 1e-10, 1e13, 1e-9, false};
+
+const char kFloatClassName[] = "Common::CFloatFormat";
+const char kDoubleClassName[] = "Common::CDoubleFormat";
+
+bool IsExponentLetter(char c)
+{
+    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
+// A prefix or suffix that could be read as part of the number would make the text ambiguous: inactive.
+char ActiveAffix(char c)
+{
+    const bool numberChar =
+        NumberText::IsDigit(c) || c == '+' || c == '-' || c == ',' || c == '.' || IsExponentLetter(c);
+    return NumberText::IsActiveChar(c) && !numberChar ? c : 0;
+}
+
+// The decimal mark is ',' and scientific text has exponent letters: neither can group.
+char ActiveSeparator(char c)
+{
+    const bool numberChar = NumberText::IsDigit(c) || c == kDecimalMark || IsExponentLetter(c);
+    return NumberText::IsActiveChar(c) && !numberChar ? c : 0;
+}
+
+signed char ClampPrecision(signed char precision, const Width& width)
+{
+    if (precision < 0)
+    {
+        return 0;
+    }
+    return precision > width.maxPrecision ? static_cast<signed char>(width.maxPrecision) : precision;
+}
+
+FloatSettings MakeSettings(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator,
+                           const Width& width)
+{
+    FloatSettings settings;
+    settings.precision = ClampPrecision(static_cast<signed char>(precision), width);
+    settings.showZero = showZero;
+    settings.keepZeros = keepZeros;
+    settings.prefix = prefix;
+    settings.suffix = suffix;
+    settings.separator = separator;
+    return settings;
+}
+
+std::string WithAffixes(const FloatSettings& settings, const std::string& number)
+{
+    std::string text;
+    if (char prefix = ActiveAffix(settings.prefix))
+    {
+        text += prefix;
+    }
+    text += number;
+    if (char suffix = ActiveAffix(settings.suffix))
+    {
+        text += suffix;
+    }
+    return text;
+}
+
+std::string FormatReal(const FloatSettings& settings, double x, const Width& width)
+{
+    const int precision = settings.precision;
+    if (std::isnan(x) || std::fabs(x) < width.zeroThreshold)
+    {
+        x = 0.0;
+    }
+    if (std::isinf(x))
+    {
+        return x > 0 ? kInfinityText : std::string("-") + kInfinityText;
+    }
+    if (x >= width.upperLimit || (x != 0.0 && std::fabs(x) < width.lowerLimit))
+    {
+        return NumberText::FormatScientific(x, precision);
+    }
+    if (x == 0.0)
+    {
+        return settings.showZero ? WithAffixes(settings, kZeroText) : std::string();
+    }
+
+    bool negative = x < 0.0;
+    const double half =
+        width.single ? static_cast<double>(static_cast<float>(kHalfUnit[precision])) : kHalfUnit[precision];
+    const double rounded = std::fabs(x) + half;
+    if (rounded >= kInt64Limit)
+    {
+        // Only negative values get here (large positive ones are scientific already).
+        return NumberText::FormatScientific(x, precision);
+    }
+    unsigned long long integerPart = static_cast<unsigned long long>(static_cast<long long>(rounded));
+    unsigned long long decimals =
+        static_cast<unsigned long long>((rounded - static_cast<double>(integerPart)) * kScale[precision]);
+    if (decimals >= kScaleInt[precision])
+    {
+        decimals -= kScaleInt[precision];
+        ++integerPart;
+    }
+    if (integerPart == 0 && decimals == 0)
+    {
+        negative = false; // what is shown is zero: no "-0"
+    }
+
+    std::string number = NumberText::FormatDecimal(integerPart, negative, ActiveSeparator(settings.separator));
+    if (precision > 0 && (settings.keepZeros || decimals != 0))
+    {
+        std::string digits = NumberText::FormatDecimal(decimals, false, 0);
+        digits.insert(digits.begin(), static_cast<size_t>(precision) - digits.size(), '0');
+        if (!settings.keepZeros)
+        {
+            digits.erase(digits.find_last_not_of('0') + 1);
+        }
+        number += kDecimalMark;
+        number += digits;
+    }
+    return WithAffixes(settings, number);
+}
+
+bool ParseReal(const FloatSettings& settings, const std::string& text, const Width& width, double& out)
+{
+    NumberText::RealSyntax syntax;
+    syntax.prefix = ActiveAffix(settings.prefix);
+    syntax.suffix = ActiveAffix(settings.suffix);
+    syntax.separator = ActiveSeparator(settings.separator);
+    return NumberText::ParseReal(text, syntax, width.single, out);
+}
+
+// The settings record after the version; a restore reads every field before it changes any.
+void SerializeSettings(CSerializer& serializer, FloatSettings& settings, const Width& width)
+{
+    if (!serializer.IsRestoring())
+    {
+        serializer.WriteChar(static_cast<char>(settings.precision));
+        serializer.WriteBool(settings.showZero);
+        serializer.WriteBool(settings.keepZeros);
+        serializer.WriteBytes(&settings.prefix, 1);
+        serializer.WriteBytes(&settings.suffix, 1);
+        serializer.WriteBytes(&settings.separator, 1);
+        return;
+    }
+    FloatSettings restored = settings;
+    char precision = 0;
+    serializer.ReadChar(precision);
+    serializer.ReadBool(restored.showZero);
+    serializer.ReadBool(restored.keepZeros);
+    serializer.ReadBytes(&restored.prefix, 1);
+    serializer.ReadBytes(&restored.suffix, 1);
+    serializer.ReadBytes(&restored.separator, 1);
+    restored.precision = ClampPrecision(static_cast<signed char>(precision), width);
+    settings = restored;
+}
+
+} // namespace
+
+// CFloatFormat
+
+CFloatFormat::CFloatFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
+    : CFormat(TypeFloat),
+      m_settings(MakeSettings(precision, keepZeros, showZero, prefix, suffix, separator, kFloatWidth))
+{
+}
+
+CFloatFormat::CFloatFormat(const CFloatFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CFloatFormat::FormatFloatStl(float value, CDataObject*) const
+{
+    return FormatReal(m_settings, value, kFloatWidth);
+}
+
+CString CFloatFormat::FormatFloatMfc(float value, CDataObject* object) const
+{
+    return ToMfcString(FormatFloatStl(value, object));
+}
+
+bool CFloatFormat::ParseFloatStl(const std::string& text, float& out, CDataObject*) const
+{
+    double value = 0.0;
+    if (!ParseReal(m_settings, text, kFloatWidth, value))
+    {
+        return false;
+    }
+    out = static_cast<float>(value); // exact: the reader rounded to single precision already
+    return true;
+}
+
+bool CFloatFormat::ParseFloatMfc(const CString& text, float& out, CDataObject* object) const
+{
+    return ParseFloatStl(ToStlString(text), out, object);
+}
+
+CFormat* CFloatFormat::Clone() const
+{
+    return new CFloatFormat(*this);
+}
+
+std::string CFloatFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CFloatFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CFloatFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeSettings(serializer, m_settings, kFloatWidth);
+    }
+}
+
+const FloatSettings& CFloatFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+std::string CFloatFormat::StaticClassName()
+{
+    return kFloatClassName;
+}
+
+CFormat* CFloatFormat::CreateInstance()
+{
+    return new CFloatFormat(2, false, true, 0, 0, ' ');
+}
+
+// CDoubleFormat
+
+CDoubleFormat::CDoubleFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
+    : CFormat(TypeDouble),
+      m_settings(MakeSettings(precision, keepZeros, showZero, prefix, suffix, separator, kDoubleWidth))
+{
+}
+
+CDoubleFormat::CDoubleFormat(const CDoubleFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CDoubleFormat::FormatDoubleStl(double value, CDataObject*) const
+{
+    return FormatReal(m_settings, value, kDoubleWidth);
+}
+
+CString CDoubleFormat::FormatDoubleMfc(double value, CDataObject* object) const
+{
+    return ToMfcString(FormatDoubleStl(value, object));
+}
+
+bool CDoubleFormat::ParseDoubleStl(const std::string& text, double& out, CDataObject*) const
+{
+    return ParseReal(m_settings, text, kDoubleWidth, out);
+}
+
+bool CDoubleFormat::ParseDoubleMfc(const CString& text, double& out, CDataObject* object) const
+{
+    return ParseDoubleStl(ToStlString(text), out, object);
+}
+
+CFormat* CDoubleFormat::Clone() const
+{
+    return new CDoubleFormat(*this);
+}
+
+std::string CDoubleFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CDoubleFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CDoubleFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeSettings(serializer, m_settings, kDoubleWidth);
+    }
+}
+
+const FloatSettings& CDoubleFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+std::string CDoubleFormat::StaticClassName()
+{
+    return kDoubleClassName;
+}
+
+CFormat* CDoubleFormat::CreateInstance()
+{
+    return new CDoubleFormat(3, false, true, 0, 0, ' ');
+}
+
+} // namespace Common
+} // namespace Quorix

@@ -1,0 +1,98 @@
+// The floating-point formats CFloatFormat and CDoubleFormat: fixed notation with a decimal comma,
+// scientific notation for very large and very small values.
+#ifndef COMMON_FLOATFORMAT_H
+#define COMMON_FLOATFORMAT_H
+
+#include "common/Format.h"
+
+#include <string>
+
+namespace Quorix
+{
+namespace Common
+{
+
+// Settings of both floating-point formats, in the order of their stored record (the constructors take
+// keepZeros before showZero). A character setting is active only when its code, read as a signed char,
+// is 32-127 and it cannot be mistaken for part of a number (below); code 0 stands for "none".
+struct FloatSettings
+{
+    signed char precision; // decimals of fixed notation, within the class's range (0-6 or 0-9)
+    bool showZero;         // false: a value that counts as zero is empty text
+    bool keepZeros;        // true: fixed notation shows all decimals; false: trailing zero decimals go
+    char prefix;           // written first in fixed notation and in the zero text; not a digit, sign, ',', '.' or
+                           // exponent letter (e, E, d, D)
+    char suffix;           // written last in fixed notation and in the zero text; the same limits
+    char separator;        // groups the integer part in fixed notation; not a digit, ',' or an exponent letter
+};
+
+// Both formats write fixed notation "[prefix][-]1 234,5[suffix]" rounded to the precision (a value that
+// rounds to zero has no sign), and scientific notation "1.5e+013" (at least three exponent digits, no
+// prefix, suffix or grouping) at or above the upper threshold, below the lower one, and for negative
+// values beyond the 64-bit range; infinities are "inf" and "-inf", NaN shows as zero.
+//
+// Reading is strict and accepts every text the format writes: blanks around it, the format's prefix and
+// suffix (each optional), a sign, digits grouped by the format's separator, the decimal mark ',' (or '.'
+// when '.' is not the separator), an exponent "e", "E", "d" or "D" with optional sign (the mantissa is then
+// ungrouped and '.' always marks decimals), and "inf". Blank text is 0. A text with anything else, or
+// whose value overflows the type, is refused and leaves the value unchanged; values too small for the type
+// become 0. A float is read with one rounding, not through a double.
+//
+// The record (Serialize) is {int32 version 1, precision, showZero, keepZeros, prefix, suffix, separator};
+// a restored precision is brought into range, and a restore that fails part-way leaves the settings as
+// they were. No lock, no shared state.
+
+class CFloatFormat : public CFormat
+{
+public:
+    CFloatFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator);
+    CFloatFormat(const CFloatFormat& other);
+
+    std::string FormatFloatStl(float value, CDataObject* object) const override;
+    CString FormatFloatMfc(float value, CDataObject* object) const override;
+    bool ParseFloatStl(const std::string& text, float& out, CDataObject* object) const override;
+    bool ParseFloatMfc(const CString& text, float& out, CDataObject* object) const override;
+
+    CFormat* Clone() const override;
+    std::string GetClassName() const override;
+    bool IsSerializable() const override;
+    void Serialize(CSerializer& serializer) override;
+
+    const FloatSettings& GetSettings() const;
+
+    static std::string StaticClassName(); // "Common::CFloatFormat"
+    static CFormat* CreateInstance();     // (2, false, true, 0, 0, ' ')
+
+private:
+    FloatSettings m_settings;
+};
+
+class CDoubleFormat : public CFormat
+{
+public:
+    CDoubleFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator);
+    CDoubleFormat(const CDoubleFormat& other);
+
+    std::string FormatDoubleStl(double value, CDataObject* object) const override;
+    CString FormatDoubleMfc(double value, CDataObject* object) const override;
+    bool ParseDoubleStl(const std::string& text, double& out, CDataObject* object) const override;
+    bool ParseDoubleMfc(const CString& text, double& out, CDataObject* object) const override;
+
+    CFormat* Clone() const override;
+    std::string GetClassName() const override;
+    bool IsSerializable() const override;
+    void Serialize(CSerializer& serializer) override;
+
+    const FloatSettings& GetSettings() const;
+
+    static std::string StaticClassName(); // "Common::CDoubleFormat"
+    static CFormat* CreateInstance();     // (3, false, true, 0, 0, ' ')
+
+private:
+    FloatSettings m_settings;
+};
+
+} // namespace Common
+} // namespace Quorix
+
+#endif // COMMON_FLOATFORMAT_H

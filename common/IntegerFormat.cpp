@@ -1,0 +1,913 @@
+// The seven integer formats and the hexadecimal helpers. The five wide formats share FormatWide and
+// ParseWide, the two 8-bit formats FormatByte and ParseByte; each class only fixes its width and
+// signedness. Values travel between them as their signed value and their bit pattern of the width.
+#include "common/IntegerFormat.h"
+
+#include "common/NumberText.h"
+#include "common/Serializer.h"
+#include "common/Value.h"
+
+namespace Quorix
+{
+namespace Common
+{
+
+namespace
+{
+
+const int kBitsPerHexDigit = 4;
+const int kMaxHexDigits = 16;
+const unsigned kHexDigitMask = 0xF;
+const char kHexDigits[] = "0123456789ABCDEF";
+const char kHexPrefix[] = "0x";
+
+const int kBits8 = 8;
+const int kBits16 = 16;
+const int kBits32 = 32;
+const int kBits64 = 64;
+
+// The largest pattern of a width, as unsigned.
+unsigned long long MaxPattern(int bits)
+{
+    return bits >= kBits64 ? ~0ULL : (1ULL << bits) - 1;
+}
+
+// The pattern of the width read as a signed value of that width.
+long long SignExtend(unsigned long long pattern, int bits)
+{
+    if (bits >= kBits64)
+    {
+        return static_cast<long long>(pattern);
+    }
+    const unsigned long long signBit = 1ULL << (bits - 1);
+    pattern &= MaxPattern(bits);
+    return static_cast<long long>(pattern ^ signBit) - static_cast<long long>(signBit);
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+    {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f')
+    {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F')
+    {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool StartsWithHexPrefix(const std::string& text, size_t pos)
+{
+    return text.size() >= pos + 2 && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X');
+}
+
+// FromHex64 and a width test in one: the pattern must fit in bits.
+bool ReadHexPattern(const std::string& text, int bits, unsigned long long& pattern)
+{
+    long long value = 0;
+    if (!FromHex64(text, value))
+    {
+        return false;
+    }
+    unsigned long long bitsRead = static_cast<unsigned long long>(value);
+    if (bitsRead > MaxPattern(bits))
+    {
+        return false;
+    }
+    pattern = bitsRead;
+    return true;
+}
+
+// A group separator that could be read as a digit would make decimal text ambiguous: it does not group.
+char GroupSeparator(char separator)
+{
+    return NumberText::IsActiveChar(separator) && !NumberText::IsDigit(separator) ? separator : 0;
+}
+
+std::string FormatWide(const WideIntegerSettings& settings, long long value, unsigned long long pattern, int hexDigits)
+{
+    if (!settings.showZero && value == 0)
+    {
+        return std::string();
+    }
+    if (settings.mode != IntegerModeDecimal)
+    {
+        std::string digits = ToHex(static_cast<long long>(pattern), hexDigits, settings.pad);
+        return settings.prefix ? kHexPrefix + digits : digits;
+    }
+    const bool negative = value < 0;
+    // Negating in unsigned keeps the most negative value of every width exact.
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    return NumberText::FormatDecimal(magnitude, negative, GroupSeparator(settings.separator));
+}
+
+// Reads a wide format's text into the value of a width; signed formats get the value, unsigned ones the
+// (non-negative) value as well. Hexadecimal text is the bit pattern and is sign-extended for signed widths.
+bool ParseWide(const WideIntegerSettings& settings, const std::string& text, int bits, bool isSigned, long long& out)
+{
+    const std::string trimmed = NumberText::TrimBlanks(text);
+    if (trimmed.empty())
+    {
+        out = 0;
+        return true;
+    }
+    const bool hasSign = trimmed[0] == '+' || trimmed[0] == '-';
+    if (settings.mode != IntegerModeDecimal || StartsWithHexPrefix(trimmed, hasSign ? 1 : 0))
+    {
+        unsigned long long pattern = 0;
+        if (hasSign || !ReadHexPattern(trimmed, bits, pattern))
+        {
+            return false;
+        }
+        out = isSigned ? SignExtend(pattern, bits) : static_cast<long long>(pattern);
+        return true;
+    }
+
+    bool negative = false;
+    unsigned long long magnitude = 0;
+    if (!NumberText::ParseDecimal(trimmed, GroupSeparator(settings.separator), negative, magnitude))
+    {
+        return false;
+    }
+    if (isSigned)
+    {
+        const unsigned long long positiveLimit = MaxPattern(bits - 1);
+        if (magnitude > (negative ? positiveLimit + 1 : positiveLimit))
+        {
+            return false;
+        }
+        out = negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
+        return true;
+    }
+    if ((negative && magnitude != 0) || magnitude > MaxPattern(bits))
+    {
+        return false;
+    }
+    out = static_cast<long long>(magnitude);
+    return true;
+}
+
+std::string FormatByte(const ByteIntegerSettings& settings, int value, unsigned char pattern)
+{
+    switch (settings.mode)
+    {
+    case IntegerModeDecimal:
+        return NumberText::FormatDecimal(static_cast<unsigned long long>(value < 0 ? -value : value), value < 0, 0);
+    case IntegerModeHex:
+        return settings.prefix ? kHexPrefix + ToHex8(pattern, settings.pad) : ToHex8(pattern, settings.pad);
+    case IntegerModeChar:
+        return pattern == 0 ? std::string() : std::string(1, static_cast<char>(pattern));
+    default:
+        return std::string();
+    }
+}
+
+// Reads an 8-bit format's text into its bit pattern.
+bool ParseByte(const ByteIntegerSettings& settings, const std::string& text, bool isSigned, unsigned char& pattern)
+{
+    switch (settings.mode)
+    {
+    case IntegerModeChar:
+        if (text.size() > 1)
+        {
+            return false;
+        }
+        pattern = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+        return true;
+    case IntegerModeHex:
+        return FromHex8(text, pattern);
+    case IntegerModeDecimal:
+    {
+        if (text.empty())
+        {
+            pattern = 0;
+            return true;
+        }
+        bool negative = false;
+        unsigned long long magnitude = 0;
+        if (text[0] == '+' || !NumberText::ParseDecimal(text, 0, negative, magnitude))
+        {
+            return false;
+        }
+        const unsigned long long limit = isSigned ? (negative ? 128 : 127) : (negative ? 0 : 255);
+        if (magnitude > limit || (!isSigned && negative))
+        {
+            return false;
+        }
+        pattern = static_cast<unsigned char>(negative ? 0ULL - magnitude : magnitude);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The settings record after the version; a restore reads every field before it changes any.
+void SerializeWideSettings(CSerializer& serializer, WideIntegerSettings& settings)
+{
+    if (!serializer.IsRestoring())
+    {
+        serializer.WriteLong(settings.mode);
+        serializer.WriteBool(settings.showZero);
+        serializer.WriteBytes(&settings.separator, 1);
+        serializer.WriteBool(settings.prefix);
+        serializer.WriteBool(settings.pad);
+        return;
+    }
+    WideIntegerSettings restored = settings;
+    long mode = 0;
+    serializer.ReadLong(mode);
+    serializer.ReadBool(restored.showZero);
+    serializer.ReadBytes(&restored.separator, 1);
+    serializer.ReadBool(restored.prefix);
+    serializer.ReadBool(restored.pad);
+    restored.mode = mode;
+    settings = restored;
+}
+
+void SerializeByteSettings(CSerializer& serializer, ByteIntegerSettings& settings)
+{
+    if (!serializer.IsRestoring())
+    {
+        serializer.WriteLong(settings.mode);
+        serializer.WriteBool(settings.showZero);
+        serializer.WriteBool(settings.prefix);
+        serializer.WriteBool(settings.pad);
+        return;
+    }
+    ByteIntegerSettings restored = settings;
+    long mode = 0;
+    serializer.ReadLong(mode);
+    serializer.ReadBool(restored.showZero);
+    serializer.ReadBool(restored.prefix);
+    serializer.ReadBool(restored.pad);
+    restored.mode = mode;
+    settings = restored;
+}
+
+const char kCharClassName[] = "Common::CCharFormat";
+const char kUCharClassName[] = "Common::CUCharFormat";
+const char kShortClassName[] = "Common::CShortFormat";
+const char kUShortClassName[] = "Common::CUShortFormat";
+const char kLongClassName[] = "Common::CLongFormat";
+const char kULongClassName[] = "Common::CULongFormat";
+const char kInt64ClassName[] = "Common::CInt64Format";
+
+} // namespace
+
+std::string ToHex(long long value, int maxDigits, bool pad)
+{
+    unsigned long long rest = static_cast<unsigned long long>(value);
+    std::string digits;
+    for (int count = 0; count < maxDigits && (pad || rest != 0); ++count)
+    {
+        digits.insert(digits.begin(), kHexDigits[rest & kHexDigitMask]);
+        rest >>= kBitsPerHexDigit;
+    }
+    return digits.empty() ? std::string("0") : digits;
+}
+
+std::string ToHex8(unsigned char value, bool pad)
+{
+    return ToHex(value, kBits8 / kBitsPerHexDigit, pad);
+}
+
+std::string ToHex16(unsigned short value, bool pad)
+{
+    return ToHex(value, kBits16 / kBitsPerHexDigit, pad);
+}
+
+std::string ToHex32(unsigned long value, bool pad)
+{
+    return ToHex(static_cast<long long>(value), kBits32 / kBitsPerHexDigit, pad);
+}
+
+std::string ToHex64(long long value, bool pad)
+{
+    return ToHex(value, kBits64 / kBitsPerHexDigit, pad);
+}
+
+bool FromHex64(const std::string& text, long long& out)
+{
+    const std::string trimmed = NumberText::TrimBlanks(text);
+    if (trimmed.empty())
+    {
+        out = 0;
+        return true;
+    }
+    size_t pos = StartsWithHexPrefix(trimmed, 0) ? 2 : 0;
+    if (pos == trimmed.size())
+    {
+        return false;
+    }
+    unsigned long long value = 0;
+    int significantDigits = 0;
+    for (; pos < trimmed.size(); ++pos)
+    {
+        const int digit = HexDigitValue(trimmed[pos]);
+        if (digit < 0)
+        {
+            return false;
+        }
+        if (value != 0 || digit != 0)
+        {
+            if (++significantDigits > kMaxHexDigits)
+            {
+                return false;
+            }
+        }
+        value = (value << kBitsPerHexDigit) | static_cast<unsigned>(digit);
+    }
+    out = static_cast<long long>(value);
+    return true;
+}
+
+bool FromHex8(const std::string& text, unsigned char& out)
+{
+    unsigned long long pattern = 0;
+    if (!ReadHexPattern(text, kBits8, pattern))
+    {
+        return false;
+    }
+    out = static_cast<unsigned char>(pattern);
+    return true;
+}
+
+bool FromHex16(const std::string& text, unsigned short& out)
+{
+    unsigned long long pattern = 0;
+    if (!ReadHexPattern(text, kBits16, pattern))
+    {
+        return false;
+    }
+    out = static_cast<unsigned short>(pattern);
+    return true;
+}
+
+bool FromHex32(const std::string& text, unsigned long& out)
+{
+    unsigned long long pattern = 0;
+    if (!ReadHexPattern(text, kBits32, pattern))
+    {
+        return false;
+    }
+    out = static_cast<unsigned long>(pattern);
+    return true;
+}
+
+// CCharFormat
+
+CCharFormat::CCharFormat(int mode, bool showZero, bool prefix, bool pad)
+    : CFormat(TypeChar), m_settings{mode, showZero, prefix, pad}
+{
+}
+
+CCharFormat::CCharFormat(const CCharFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CCharFormat::FormatCharStl(char value, CDataObject*) const
+{
+    return FormatByte(m_settings, static_cast<signed char>(value), static_cast<unsigned char>(value));
+}
+
+CString CCharFormat::FormatCharMfc(char value, CDataObject* object) const
+{
+    return ToMfcString(FormatCharStl(value, object));
+}
+
+bool CCharFormat::ParseCharStl(const std::string& text, char& out, CDataObject*) const
+{
+    unsigned char pattern = 0;
+    if (!ParseByte(m_settings, text, true, pattern))
+    {
+        return false;
+    }
+    out = static_cast<char>(pattern);
+    return true;
+}
+
+bool CCharFormat::ParseCharMfc(const CString& text, char& out, CDataObject* object) const
+{
+    return ParseCharStl(ToStlString(text), out, object);
+}
+
+CFormat* CCharFormat::Clone() const
+{
+    return new CCharFormat(*this);
+}
+
+std::string CCharFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CCharFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CCharFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeByteSettings(serializer, m_settings);
+    }
+}
+
+const ByteIntegerSettings& CCharFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+int CCharFormat::GetMode() const
+{
+    return m_settings.mode;
+}
+
+std::string CCharFormat::StaticClassName()
+{
+    return kCharClassName;
+}
+
+CFormat* CCharFormat::CreateInstance()
+{
+    return new CCharFormat(IntegerModeChar, true, true, true);
+}
+
+// CUCharFormat
+
+CUCharFormat::CUCharFormat(int mode, bool showZero, bool prefix, bool pad)
+    : CFormat(TypeUChar), m_settings{mode, showZero, prefix, pad}
+{
+}
+
+CUCharFormat::CUCharFormat(const CUCharFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CUCharFormat::FormatUCharStl(unsigned char value, CDataObject*) const
+{
+    return FormatByte(m_settings, value, value);
+}
+
+CString CUCharFormat::FormatUCharMfc(unsigned char value, CDataObject* object) const
+{
+    return ToMfcString(FormatUCharStl(value, object));
+}
+
+bool CUCharFormat::ParseUCharStl(const std::string& text, unsigned char& out, CDataObject*) const
+{
+    return ParseByte(m_settings, text, false, out);
+}
+
+bool CUCharFormat::ParseUCharMfc(const CString& text, unsigned char& out, CDataObject* object) const
+{
+    return ParseUCharStl(ToStlString(text), out, object);
+}
+
+CFormat* CUCharFormat::Clone() const
+{
+    return new CUCharFormat(*this);
+}
+
+std::string CUCharFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CUCharFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CUCharFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeByteSettings(serializer, m_settings);
+    }
+}
+
+const ByteIntegerSettings& CUCharFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+int CUCharFormat::GetMode() const
+{
+    return m_settings.mode;
+}
+
+std::string CUCharFormat::StaticClassName()
+{
+    return kUCharClassName;
+}
+
+CFormat* CUCharFormat::CreateInstance()
+{
+    return new CUCharFormat(IntegerModeChar, true, true, true);
+}
+
+// CShortFormat
+
+CShortFormat::CShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CFormat(TypeShort), m_settings{mode, showZero, separator, prefix, pad}
+{
+}
+
+CShortFormat::CShortFormat(const CShortFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CShortFormat::FormatShortStl(short value, CDataObject*) const
+{
+    return FormatWide(m_settings, value, static_cast<unsigned short>(value), kBits16 / kBitsPerHexDigit);
+}
+
+CString CShortFormat::FormatShortMfc(short value, CDataObject* object) const
+{
+    return ToMfcString(FormatShortStl(value, object));
+}
+
+bool CShortFormat::ParseShortStl(const std::string& text, short& out, CDataObject*) const
+{
+    long long value = 0;
+    if (!ParseWide(m_settings, text, kBits16, true, value))
+    {
+        return false;
+    }
+    out = static_cast<short>(value);
+    return true;
+}
+
+bool CShortFormat::ParseShortMfc(const CString& text, short& out, CDataObject* object) const
+{
+    return ParseShortStl(ToStlString(text), out, object);
+}
+
+CFormat* CShortFormat::Clone() const
+{
+    return new CShortFormat(*this);
+}
+
+std::string CShortFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CShortFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CShortFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeWideSettings(serializer, m_settings);
+    }
+}
+
+const WideIntegerSettings& CShortFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+int CShortFormat::GetMode() const
+{
+    return m_settings.mode;
+}
+
+std::string CShortFormat::StaticClassName()
+{
+    return kShortClassName;
+}
+
+CFormat* CShortFormat::CreateInstance()
+{
+    return new CShortFormat(IntegerModeDecimal, true, ' ', true, true);
+}
+
+// CUShortFormat
+
+CUShortFormat::CUShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CFormat(TypeUShort), m_settings{mode, showZero, separator, prefix, pad}
+{
+}
+
+CUShortFormat::CUShortFormat(const CUShortFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CUShortFormat::FormatUShortStl(unsigned short value, CDataObject*) const
+{
+    return FormatWide(m_settings, value, value, kBits16 / kBitsPerHexDigit);
+}
+
+CString CUShortFormat::FormatUShortMfc(unsigned short value, CDataObject* object) const
+{
+    return ToMfcString(FormatUShortStl(value, object));
+}
+
+bool CUShortFormat::ParseUShortStl(const std::string& text, unsigned short& out, CDataObject*) const
+{
+    long long value = 0;
+    if (!ParseWide(m_settings, text, kBits16, false, value))
+    {
+        return false;
+    }
+    out = static_cast<unsigned short>(value);
+    return true;
+}
+
+bool CUShortFormat::ParseUShortMfc(const CString& text, unsigned short& out, CDataObject* object) const
+{
+    return ParseUShortStl(ToStlString(text), out, object);
+}
+
+CFormat* CUShortFormat::Clone() const
+{
+    return new CUShortFormat(*this);
+}
+
+std::string CUShortFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CUShortFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CUShortFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeWideSettings(serializer, m_settings);
+    }
+}
+
+const WideIntegerSettings& CUShortFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+int CUShortFormat::GetMode() const
+{
+    return m_settings.mode;
+}
+
+std::string CUShortFormat::StaticClassName()
+{
+    return kUShortClassName;
+}
+
+CFormat* CUShortFormat::CreateInstance()
+{
+    return new CUShortFormat(IntegerModeDecimal, true, ' ', true, true);
+}
+
+// CLongFormat
+
+CLongFormat::CLongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CFormat(TypeLong), m_settings{mode, showZero, separator, prefix, pad}
+{
+}
+
+CLongFormat::CLongFormat(const CLongFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CLongFormat::FormatLongStl(long value, CDataObject*) const
+{
+    return FormatWide(m_settings, value, static_cast<unsigned long>(value), kBits32 / kBitsPerHexDigit);
+}
+
+CString CLongFormat::FormatLongMfc(long value, CDataObject* object) const
+{
+    return ToMfcString(FormatLongStl(value, object));
+}
+
+bool CLongFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
+{
+    long long value = 0;
+    if (!ParseWide(m_settings, text, kBits32, true, value))
+    {
+        return false;
+    }
+    out = static_cast<long>(value);
+    return true;
+}
+
+bool CLongFormat::ParseLongMfc(const CString& text, long& out, CDataObject* object) const
+{
+    return ParseLongStl(ToStlString(text), out, object);
+}
+
+CFormat* CLongFormat::Clone() const
+{
+    return new CLongFormat(*this);
+}
+
+std::string CLongFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CLongFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CLongFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeWideSettings(serializer, m_settings);
+    }
+}
+
+const WideIntegerSettings& CLongFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+int CLongFormat::GetMode() const
+{
+    return m_settings.mode;
+}
+
+std::string CLongFormat::StaticClassName()
+{
+    return kLongClassName;
+}
+
+CFormat* CLongFormat::CreateInstance()
+{
+    return new CLongFormat(IntegerModeDecimal, true, ' ', true, false);
+}
+
+// CULongFormat
+
+CULongFormat::CULongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CFormat(TypeULong), m_settings{mode, showZero, separator, prefix, pad}
+{
+}
+
+CULongFormat::CULongFormat(const CULongFormat& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CULongFormat::FormatULongStl(unsigned long value, CDataObject*) const
+{
+    return FormatWide(m_settings, static_cast<long long>(value), value, kBits32 / kBitsPerHexDigit);
+}
+
+CString CULongFormat::FormatULongMfc(unsigned long value, CDataObject* object) const
+{
+    return ToMfcString(FormatULongStl(value, object));
+}
+
+bool CULongFormat::ParseULongStl(const std::string& text, unsigned long& out, CDataObject*) const
+{
+    long long value = 0;
+    if (!ParseWide(m_settings, text, kBits32, false, value))
+    {
+        return false;
+    }
+    out = static_cast<unsigned long>(value);
+    return true;
+}
+
+bool CULongFormat::ParseULongMfc(const CString& text, unsigned long& out, CDataObject* object) const
+{
+    return ParseULongStl(ToStlString(text), out, object);
+}
+
+CFormat* CULongFormat::Clone() const
+{
+    return new CULongFormat(*this);
+}
+
+std::string CULongFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CULongFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CULongFormat::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeWideSettings(serializer, m_settings);
+    }
+}
+
+const WideIntegerSettings& CULongFormat::GetSettings() const
+{
+    return m_settings;
+}
+
+int CULongFormat::GetMode() const
+{
+    return m_settings.mode;
+}
+
+std::string CULongFormat::StaticClassName()
+{
+    return kULongClassName;
+}
+
+CFormat* CULongFormat::CreateInstance()
+{
+    return new CULongFormat(IntegerModeDecimal, true, ' ', true, false);
+}
+
+// CInt64Format
+
+CInt64Format::CInt64Format(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CFormat(TypeInt64), m_settings{mode, showZero, separator, prefix, pad}
+{
+}
+
+CInt64Format::CInt64Format(const CInt64Format& other) : CFormat(other), m_settings(other.m_settings)
+{
+}
+
+std::string CInt64Format::FormatInt64Stl(long long value, CDataObject*) const
+{
+    return FormatWide(m_settings, value, static_cast<unsigned long long>(value), kBits64 / kBitsPerHexDigit);
+}
+
+CString CInt64Format::FormatInt64Mfc(long long value, CDataObject* object) const
+{
+    return ToMfcString(FormatInt64Stl(value, object));
+}
+
+bool CInt64Format::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
+{
+    return ParseWide(m_settings, text, kBits64, true, out);
+}
+
+bool CInt64Format::ParseInt64Mfc(const CString& text, long long& out, CDataObject* object) const
+{
+    return ParseInt64Stl(ToStlString(text), out, object);
+}
+
+CFormat* CInt64Format::Clone() const
+{
+    return new CInt64Format(*this);
+}
+
+std::string CInt64Format::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CInt64Format::IsSerializable() const
+{
+    return true;
+}
+
+void CInt64Format::Serialize(CSerializer& serializer)
+{
+    if (SerializeVersion(serializer))
+    {
+        SerializeWideSettings(serializer, m_settings);
+    }
+}
+
+const WideIntegerSettings& CInt64Format::GetSettings() const
+{
+    return m_settings;
+}
+
+int CInt64Format::GetMode() const
+{
+    return m_settings.mode;
+}
+
+std::string CInt64Format::StaticClassName()
+{
+    return kInt64ClassName;
+}
+
+CFormat* CInt64Format::CreateInstance()
+{
+    return new CInt64Format(IntegerModeDecimal, true, ' ', true, false);
+}
+
+} // namespace Common
+} // namespace Quorix
