@@ -2,6 +2,8 @@
 // Nothing here has static storage that needs dynamic initialisation: CString works before main.
 #include "mfc/afxstr.h"
 
+#include "mfc/afxobj.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,14 @@ int CompareBytes(LPCSTR a, int nA, LPCSTR b, int nB)
     if (result != 0)
         return result < 0 ? -1 : 1;
     return nA < nB ? -1 : (nA > nB ? 1 : 0);
+}
+// A buffer for nCapacity characters and a terminator; CMemoryException when the heap is exhausted.
+char* AllocChars(int nCapacity)
+{
+    char* pch = new (std::nothrow) char[static_cast<size_t>(nCapacity) + 1];
+    if (pch == nullptr)
+        AfxThrowMemoryException();
+    return pch;
 }
 } // namespace
 
@@ -457,7 +467,7 @@ void CString::Append(LPCSTR pch, int nLength)
         int nCapacity = m_nAllocLength + m_nAllocLength / 2;
         if (nCapacity < nTotal)
             nCapacity = nTotal;
-        char* pNew = new char[static_cast<size_t>(nCapacity) + 1];
+        char* pNew = AllocChars(nCapacity);
         if (m_nDataLength > 0)
             std::memcpy(pNew, m_pchData, static_cast<size_t>(m_nDataLength));
         std::memcpy(pNew + m_nDataLength, pch, static_cast<size_t>(nLength));
@@ -477,7 +487,7 @@ void CString::Reserve(int nCapacity)
     ASSERT(nCapacity >= 0 && nCapacity <= kMaxLength);
     if (m_pchData != nullptr && nCapacity <= m_nAllocLength)
         return;
-    char* pNew = new char[static_cast<size_t>(nCapacity) + 1];
+    char* pNew = AllocChars(nCapacity);
     if (m_nDataLength > 0)
         std::memcpy(pNew, m_pchData, static_cast<size_t>(m_nDataLength));
     pNew[m_nDataLength] = '\0';
