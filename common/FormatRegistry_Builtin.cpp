@@ -9,6 +9,7 @@
 #include "common/FloatFormat.h"
 #include "common/FormatRegistryImpl.h"
 #include "common/IntegerFormat.h"
+#include "common/LongEnumFormat.h"
 
 namespace Quorix
 {
@@ -39,6 +40,7 @@ const BuiltinFormat kBuiltinFormats[] = {
     {&CInt64Format::StaticClassName, &CInt64Format::CreateInstance},
     {&CFloatFormat::StaticClassName, &CFloatFormat::CreateInstance},
     {&CDoubleFormat::StaticClassName, &CDoubleFormat::CreateInstance},
+    {&CLongEnumFormat::StaticClassName, &CLongEnumFormat::CreateInstance},
 };
 } // namespace
 
