@@ -26,6 +26,9 @@ const long long kOverflowExponent = 400;
 const long long kUnderflowExponent = -400;
 // Exponent digits are accumulated up to this magnitude and saturate beyond it.
 const long long kExponentSaturation = 1000000000LL;
+// Correct rounding of a double needs at most 767 significant digits; longer mantissas keep this many and a
+// sticky digit, so the C library never sees an unbounded text.
+const size_t kMaxSignificantDigits = 800;
 
 bool IsExponentLetter(char c)
 {
@@ -305,8 +308,19 @@ bool ParseReal(const std::string& text, const RealSyntax& syntax, bool single, d
         return true;
     }
     std::string significant = parts.digits.substr(firstSignificant);
+    long long exponent = parts.exponent;
+    const size_t lastSignificant = significant.find_last_not_of('0');
+    exponent += static_cast<long long>(significant.size() - lastSignificant - 1);
+    significant.erase(lastSignificant + 1);
+    if (significant.size() > kMaxSignificantDigits)
+    {
+        // Dropped digits are non-zero somewhere (trailing zeros are gone): a final 1 stands for them.
+        exponent += static_cast<long long>(significant.size() - kMaxSignificantDigits) - 1;
+        significant.erase(kMaxSignificantDigits);
+        significant += '1';
+    }
     // Power of ten of the leading digit decides overflow and underflow before the C library is asked.
-    long long leadExponent = parts.exponent + static_cast<long long>(significant.size()) - 1;
+    long long leadExponent = exponent + static_cast<long long>(significant.size()) - 1;
     if (leadExponent > kOverflowExponent)
     {
         return false;
@@ -315,7 +329,7 @@ bool ParseReal(const std::string& text, const RealSyntax& syntax, bool single, d
     if (leadExponent >= kUnderflowExponent)
     {
         char exponentText[32];
-        std::snprintf(exponentText, sizeof(exponentText), "e%lld", parts.exponent);
+        std::snprintf(exponentText, sizeof(exponentText), "e%lld", exponent);
         std::string canonical = significant + exponentText;
         value = single ? static_cast<double>(std::strtof(canonical.c_str(), nullptr))
                        : std::strtod(canonical.c_str(), nullptr);
