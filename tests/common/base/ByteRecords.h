@@ -1,0 +1,70 @@
+// Byte helpers for the record tests: build bytes from hex text, show bytes as hex, store and restore.
+#ifndef TESTS_COMMON_BASE_BYTERECORDS_H
+#define TESTS_COMMON_BASE_BYTERECORDS_H
+
+#include "common/Serializer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace QxTest
+{
+
+// "01 07 02" -> the three bytes.
+inline std::string FromHex(const char* hex)
+{
+    std::string bytes;
+    const char* p = hex;
+    while (*p != '\0')
+    {
+        if (*p == ' ')
+        {
+            ++p;
+            continue;
+        }
+        char pair[3] = {p[0], p[1], '\0'};
+        bytes += static_cast<char>(std::strtoul(pair, nullptr, 16));
+        p += 2;
+    }
+    return bytes;
+}
+
+// The bytes as "01 07 02", so failures print what was written.
+inline std::string ToHex(const std::string& bytes)
+{
+    std::string hex;
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        char pair[4];
+        std::snprintf(pair, sizeof(pair), i == 0 ? "%02X" : " %02X", static_cast<unsigned char>(bytes[i]));
+        hex += pair;
+    }
+    return hex;
+}
+
+// Everything a store serializer holds after write ran.
+inline std::string StoreBytes(const std::function<void(Quorix::Common::CSerializer&)>& write)
+{
+    Quorix::Common::CSerializer serializer(0);
+    write(serializer);
+    std::string bytes(static_cast<size_t>(serializer.GetSize()), '\0');
+    if (!bytes.empty())
+        serializer.GetData(&bytes[0]);
+    return bytes;
+}
+
+// A restore serializer over the given bytes.
+struct Reader
+{
+    explicit Reader(const std::string& bytes) : serializer(1)
+    {
+        serializer.SetData(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    Quorix::Common::CSerializer serializer;
+};
+
+} // namespace QxTest
+
+#endif // TESTS_COMMON_BASE_BYTERECORDS_H
