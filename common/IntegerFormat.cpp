@@ -26,6 +26,10 @@ const int kBits16 = 16;
 const int kBits32 = 32;
 const int kBits64 = 64;
 
+const unsigned long long kCharMax = 127;
+const unsigned long long kCharMagnitudeBelowZero = 128; // of the most negative char
+const unsigned long long kUCharMax = 255;
+
 // The largest pattern of a width, as unsigned.
 unsigned long long MaxPattern(int bits)
 {
@@ -195,7 +199,7 @@ bool ParseByte(const ByteIntegerSettings& settings, const std::string& text, boo
         {
             return false;
         }
-        const unsigned long long limit = isSigned ? (negative ? 128 : 127) : (negative ? 0 : 255);
+        const unsigned long long limit = isSigned ? (negative ? kCharMagnitudeBelowZero : kCharMax) : kUCharMax;
         if (magnitude > limit || (!isSigned && negative))
         {
             return false;
@@ -263,14 +267,24 @@ const char kInt64ClassName[] = "Common::CInt64Format";
 
 std::string ToHex(long long value, int maxDigits, bool pad)
 {
-    unsigned long long rest = static_cast<unsigned long long>(value);
-    std::string digits;
-    for (int count = 0; count < maxDigits && (pad || rest != 0); ++count)
+    const unsigned long long bits = static_cast<unsigned long long>(value);
+    int significant = 0;
+    while (significant < kMaxHexDigits && (bits >> (kBitsPerHexDigit * significant)) != 0)
     {
-        digits.insert(digits.begin(), kHexDigits[rest & kHexDigitMask]);
-        rest >>= kBitsPerHexDigit;
+        ++significant;
     }
-    return digits.empty() ? std::string("0") : digits;
+    // Digits beyond the sixteenth of a 64-bit value are leading zeros.
+    const int count = pad ? maxDigits : (significant < maxDigits ? significant : maxDigits);
+    if (count <= 0)
+    {
+        return "0";
+    }
+    std::string digits(static_cast<size_t>(count), '0');
+    for (int i = 0; i < count && i < kMaxHexDigits; ++i)
+    {
+        digits[static_cast<size_t>(count - 1 - i)] = kHexDigits[(bits >> (kBitsPerHexDigit * i)) & kHexDigitMask];
+    }
+    return digits;
 }
 
 std::string ToHex8(unsigned char value, bool pad)
