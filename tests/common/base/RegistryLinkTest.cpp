@@ -28,6 +28,7 @@ const char* const kLibraryFormats[] = {
     "Common::CInt64Format",
     "Common::CFloatFormat",
     "Common::CDoubleFormat",
+    "Common::CLongEnumFormat",
 };
 
 // The names the registry could not create while this program's static initialisers ran.
