@@ -10,9 +10,9 @@ namespace
 {
 
 // Constant-initialised: must already be a valid empty string when other units' initialisers run.
-CString g_beforeMain;
+const CString g_beforeMain;
 // Dynamically initialised from a literal in a static initialiser.
-CString g_fromInitialiser("ready");
+const CString g_fromInitialiser("ready");
 
 TEST(CString, NamespaceScopeStringsWorkBeforeAndAfterInitialisation)
 {
