@@ -183,22 +183,10 @@ public:
     }
     CRect(const RECT& srcRect)
     {
-        ::CopyRect(this, &srcRect);
+        *static_cast<RECT*>(this) = srcRect;
     }
-    CRect(POINT point, SIZE size)
-    {
-        left = point.x;
-        top = point.y;
-        right = point.x + size.cx;
-        bottom = point.y + size.cy;
-    }
-    CRect(POINT topLeft, POINT bottomRight)
-    {
-        left = topLeft.x;
-        top = topLeft.y;
-        right = bottomRight.x;
-        bottom = bottomRight.y;
-    }
+    CRect(POINT point, SIZE size);
+    CRect(POINT topLeft, POINT bottomRight);
 
     int Width() const
     {
@@ -229,10 +217,7 @@ public:
     {
         return *reinterpret_cast<const CPoint*>(&right);
     }
-    CPoint CenterPoint() const
-    {
-        return CPoint((left + right) / 2, (top + bottom) / 2);
-    }
+    CPoint CenterPoint() const;
 
     operator LPRECT()
     {
@@ -243,194 +228,48 @@ public:
         return this;
     }
 
-    BOOL IsRectEmpty() const
-    {
-        return ::IsRectEmpty(this);
-    }
-    BOOL IsRectNull() const
-    {
-        return left == 0 && right == 0 && top == 0 && bottom == 0;
-    }
-    BOOL PtInRect(POINT point) const
-    {
-        return ::PtInRect(this, point);
-    }
-    void SetRect(int x1, int y1, int x2, int y2)
-    {
-        ::SetRect(this, x1, y1, x2, y2);
-    }
-    void SetRectEmpty()
-    {
-        ::SetRectEmpty(this);
-    }
-    void CopyRect(LPCRECT lpSrcRect)
-    {
-        ::CopyRect(this, lpSrcRect);
-    }
-    BOOL EqualRect(LPCRECT lpRect) const
-    {
-        return ::EqualRect(this, lpRect);
-    }
+    BOOL IsRectEmpty() const;
+    BOOL IsRectNull() const;
+    BOOL PtInRect(POINT point) const;
+    void SetRect(int x1, int y1, int x2, int y2);
+    void SetRectEmpty();
+    void CopyRect(LPCRECT lpSrcRect);
+    BOOL EqualRect(LPCRECT lpRect) const;
 
-    void InflateRect(int x, int y)
-    {
-        ::InflateRect(this, x, y);
-    }
-    void InflateRect(SIZE size)
-    {
-        ::InflateRect(this, size.cx, size.cy);
-    }
-    void InflateRect(int l, int t, int r, int b)
-    {
-        left -= l;
-        top -= t;
-        right += r;
-        bottom += b;
-    }
-    void InflateRect(LPCRECT lpRect)
-    {
-        InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
-    }
-    void DeflateRect(int x, int y)
-    {
-        ::InflateRect(this, -x, -y);
-    }
-    void DeflateRect(SIZE size)
-    {
-        ::InflateRect(this, -size.cx, -size.cy);
-    }
-    void DeflateRect(int l, int t, int r, int b)
-    {
-        InflateRect(-l, -t, -r, -b);
-    }
-    void DeflateRect(LPCRECT lpRect)
-    {
-        DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
-    }
-    void OffsetRect(int x, int y)
-    {
-        ::OffsetRect(this, x, y);
-    }
-    void OffsetRect(POINT point)
-    {
-        ::OffsetRect(this, point.x, point.y);
-    }
-    void OffsetRect(SIZE size)
-    {
-        ::OffsetRect(this, size.cx, size.cy);
-    }
-    void NormalizeRect();
+    void InflateRect(int x, int y);
+    void InflateRect(SIZE size);
+    void InflateRect(int l, int t, int r, int b);
+    void InflateRect(LPCRECT lpRect);
+    void DeflateRect(int x, int y);
+    void DeflateRect(SIZE size);
+    void DeflateRect(int l, int t, int r, int b);
+    void DeflateRect(LPCRECT lpRect);
+    void OffsetRect(int x, int y);
+    void OffsetRect(POINT point);
+    void OffsetRect(SIZE size);
+    void NormalizeRect(); // swaps the edges that are the wrong way round
 
     // Each answers whether the result is not empty; an empty result is {0, 0, 0, 0}.
-    BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2)
-    {
-        return ::IntersectRect(this, lpRect1, lpRect2);
-    }
-    BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2)
-    {
-        return ::UnionRect(this, lpRect1, lpRect2);
-    }
-    BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2)
-    {
-        return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);
-    }
+    BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2);
+    BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2);
+    BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2);
 
-    CRect& operator=(const RECT& srcRect)
-    {
-        ::CopyRect(this, &srcRect);
-        return *this;
-    }
-    bool operator==(const RECT& rect) const
-    {
-        return ::EqualRect(this, &rect) != FALSE;
-    }
-    bool operator!=(const RECT& rect) const
-    {
-        return !(*this == rect);
-    }
-    CRect& operator+=(POINT point)
-    {
-        OffsetRect(point);
-        return *this;
-    }
-    CRect& operator+=(SIZE size)
-    {
-        OffsetRect(size);
-        return *this;
-    }
-    CRect& operator-=(POINT point)
-    {
-        OffsetRect(-point.x, -point.y);
-        return *this;
-    }
-    CRect& operator-=(SIZE size)
-    {
-        OffsetRect(-size.cx, -size.cy);
-        return *this;
-    }
-    CRect& operator&=(const RECT& rect)
-    {
-        ::IntersectRect(this, this, &rect);
-        return *this;
-    }
-    CRect& operator|=(const RECT& rect)
-    {
-        ::UnionRect(this, this, &rect);
-        return *this;
-    }
-    CRect operator+(POINT point) const
-    {
-        CRect rect(*this);
-        rect.OffsetRect(point);
-        return rect;
-    }
-    CRect operator-(POINT point) const
-    {
-        CRect rect(*this);
-        rect.OffsetRect(-point.x, -point.y);
-        return rect;
-    }
-    CRect operator+(SIZE size) const
-    {
-        CRect rect(*this);
-        rect.OffsetRect(size);
-        return rect;
-    }
-    CRect operator-(SIZE size) const
-    {
-        CRect rect(*this);
-        rect.OffsetRect(-size.cx, -size.cy);
-        return rect;
-    }
-    CRect operator&(const RECT& rect2) const
-    {
-        CRect rect;
-        ::IntersectRect(&rect, this, &rect2);
-        return rect;
-    }
-    CRect operator|(const RECT& rect2) const
-    {
-        CRect rect;
-        ::UnionRect(&rect, this, &rect2);
-        return rect;
-    }
+    CRect& operator=(const RECT& srcRect);
+    bool operator==(const RECT& rect) const;
+    bool operator!=(const RECT& rect) const;
+    CRect& operator+=(POINT point);
+    CRect& operator+=(SIZE size);
+    CRect& operator-=(POINT point);
+    CRect& operator-=(SIZE size);
+    CRect& operator&=(const RECT& rect);
+    CRect& operator|=(const RECT& rect);
+    CRect operator+(POINT point) const;
+    CRect operator-(POINT point) const;
+    CRect operator+(SIZE size) const;
+    CRect operator-(SIZE size) const;
+    CRect operator&(const RECT& rect2) const;
+    CRect operator|(const RECT& rect2) const;
 };
-
-inline void CRect::NormalizeRect()
-{
-    if (left > right)
-    {
-        const LONG swap = left;
-        left = right;
-        right = swap;
-    }
-    if (top > bottom)
-    {
-        const LONG swap = top;
-        top = bottom;
-        bottom = swap;
-    }
-}
 
 // A point in time as a 32-bit count of seconds since 1970-01-01 00:00 UTC. -1 is the invalid time (what a
 // conversion answers for fields it cannot represent). Fields are local time; a negative time has none, and
