@@ -8,8 +8,11 @@
 #include "common/EmptyFormat.h"
 #include "common/FloatFormat.h"
 #include "common/FormatRegistryImpl.h"
+#include "common/Int64DateFormat.h"
 #include "common/IntegerFormat.h"
+#include "common/LongDateFormat.h"
 #include "common/LongEnumFormat.h"
+#include "common/LongMsecTimeFormat.h"
 
 namespace Quorix
 {
@@ -41,6 +44,9 @@ const BuiltinFormat kBuiltinFormats[] = {
     {&CFloatFormat::StaticClassName, &CFloatFormat::CreateInstance},
     {&CDoubleFormat::StaticClassName, &CDoubleFormat::CreateInstance},
     {&CLongEnumFormat::StaticClassName, &CLongEnumFormat::CreateInstance},
+    {&CLongDateFormat::StaticClassName, &CLongDateFormat::CreateInstance},
+    {&CLongMsecTimeFormat::StaticClassName, &CLongMsecTimeFormat::CreateInstance},
+    {&CInt64DateFormat::StaticClassName, &CInt64DateFormat::CreateInstance},
 };
 } // namespace
 

@@ -1,0 +1,218 @@
+// CInt64DateFormat: zone-less calendar text of FILETIME values and its reading.
+//
+// FormatInt64Stl: FileTimeToSystemTime -> date part (settings' order and separator) [+ blank] + time part
+// with fixed marks. ParseInt64Stl: trim -> milliseconds from the first '.' (or ',') and its digits taken
+// out -> split into date and time text -> tokens to fields from the back -> widen a two-digit year ->
+// range checks -> SystemTimeToFileTime.
+#include "common/Int64DateFormat.h"
+
+#include "common/DateTimeSettings.h"
+#include "common/DateTimeText.h"
+#include "common/Serializer.h"
+#include "common/Value.h"
+
+#include <windows.h>
+
+namespace Quorix
+{
+namespace Common
+{
+
+namespace
+{
+const int kDefaultFlags = ShowYear2 | ShowMonth | ShowDay;
+const int kDateMask = 0x0F;
+const int kTimeMask = 0xF0;
+const char kClockSeparator[] = ":";
+const char kFractionMark = '.';
+const char kAlternativeFractionMark = ',';
+
+// Where the fields that a text leaves out start: the first instant of 1 January 2000. No time zone is
+// involved, so a date-only text means the start of its day.
+const int kStartYear = 2000;
+const int kStartMonth = 1;
+const int kStartDay = 1;
+
+// The years SYSTEMTIME and FILETIME share; checked here because the conversion may accept more and
+// the fields are 16 bits wide.
+const long long kFirstYear = 1601;
+const long long kLastYear = 30827;
+const long long kLastMillisecond = 999;
+const int kFractionDigits = 3;
+const int kFirstFractionWeight = 100;
+// Two-digit years: 70-99 are 1970-1999, 0-69 are 2000-2069.
+const long long kTwoDigitLimit = 100;
+const long long kFirstCenturyYear = 70;
+const long long kCenturyBase = 1900;
+const long long kNextCenturyBase = 2000;
+const int kHighWordShift = 32;
+
+bool SuppliesShownFields(int flags, const DateTimeText::Fields& fields, bool hasMillisecond)
+{
+    if ((flags & kDateMask) != 0)
+        return fields.hasDate;
+    if ((flags & kTimeMask) != 0)
+        return fields.hasTime || (hasMillisecond && (flags & ShowMillisecond) != 0);
+    return false;
+}
+} // namespace
+
+CInt64DateFormat::CInt64DateFormat() : CFormat(TypeInt64), m_flags(kDefaultFlags)
+{
+}
+
+CInt64DateFormat::CInt64DateFormat(const CInt64DateFormat& other) : CFormat(other), m_flags(other.m_flags)
+{
+}
+
+std::string CInt64DateFormat::FormatInt64Stl(long long value, CDataObject*) const
+{
+    if (value < 0)
+        return std::string();
+    FILETIME fileTime;
+    fileTime.dwLowDateTime = static_cast<DWORD>(static_cast<unsigned long long>(value));
+    fileTime.dwHighDateTime = static_cast<DWORD>(static_cast<unsigned long long>(value) >> kHighWordShift);
+    SYSTEMTIME fields;
+    if (!FileTimeToSystemTime(&fileTime, &fields))
+        return std::string();
+
+    const DateTimeText::Marks marks = DateTimeText::Marks::Current();
+    std::string text = DateTimeText::FormatDatePart(m_flags, marks, fields.wYear, fields.wMonth, fields.wDay);
+    if (!text.empty() && (m_flags & kTimeMask) != 0)
+        text += ' ';
+    text += DateTimeText::FormatTimePart(m_flags & kTimeMask, kClockSeparator, fields.wHour, fields.wMinute,
+                                         fields.wSecond, fields.wMilliseconds);
+    return text;
+}
+
+CString CInt64DateFormat::FormatInt64Mfc(long long value, CDataObject* object) const
+{
+    return ToMfcString(FormatInt64Stl(value, object));
+}
+
+bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
+{
+    const DateTimeText::Marks marks = DateTimeText::Marks::Current();
+    std::string rest = DateTimeText::TrimToDigits(text);
+    if (rest.empty())
+        return false; // no digit: no date or time in the text
+
+    // Milliseconds: the digits after the first fraction mark as a decimal fraction of a second; with
+    // milliseconds as the only field, a bare number counts them.
+    const std::string::size_type comma = rest.find(kAlternativeFractionMark);
+    if (comma != std::string::npos)
+        rest[comma] = kFractionMark;
+    long long millisecond = 0;
+    bool hasMillisecond = false;
+    const std::string::size_type mark = rest.find(kFractionMark);
+    if (mark != std::string::npos)
+    {
+        std::string::size_type end = mark + 1;
+        int weight = kFirstFractionWeight;
+        for (; end < rest.size() && DateTimeText::IsDigit(rest[end]); ++end)
+        {
+            if (end - mark > kFractionDigits)
+                continue; // digits beyond the milliseconds are dropped
+            millisecond += (rest[end] - '0') * weight;
+            weight /= 10;
+            hasMillisecond = true;
+        }
+        // Only the fraction goes: a date after the time ("14:07:09.250 05/03/2010") is still read.
+        rest.erase(mark, end - mark);
+    }
+    else if (m_flags == ShowMillisecond)
+    {
+        hasMillisecond = DateTimeText::ReadLeadingNumber(rest, millisecond);
+        rest.clear();
+    }
+
+    const DateTimeText::Pieces pieces = DateTimeText::SplitDateAndTime(rest, m_flags, marks);
+    if (!pieces.isSeparable)
+        return false;
+    DateTimeText::Fields fields = {kStartYear, kStartMonth, kStartDay, 0, 0, 0, false, false, false};
+    if (!DateTimeText::ReadDateText(pieces.date, m_flags, marks, fields) ||
+        !DateTimeText::ReadTimeText(pieces.time, m_flags, marks, fields))
+        return false;
+    if (!SuppliesShownFields(m_flags, fields, hasMillisecond))
+        return false;
+    if (fields.hasYear && fields.year < kTwoDigitLimit)
+        fields.year += fields.year >= kFirstCenturyYear ? kCenturyBase : kNextCenturyBase;
+    if (fields.year < kFirstYear || fields.year > kLastYear ||
+        !DateTimeText::IsValidDate(fields.year, fields.month, fields.day) ||
+        !DateTimeText::IsValidClock(fields.hour, fields.minute, fields.second) || millisecond > kLastMillisecond)
+        return false;
+
+    SYSTEMTIME system = {};
+    system.wYear = static_cast<WORD>(fields.year);
+    system.wMonth = static_cast<WORD>(fields.month);
+    system.wDay = static_cast<WORD>(fields.day);
+    system.wHour = static_cast<WORD>(fields.hour);
+    system.wMinute = static_cast<WORD>(fields.minute);
+    system.wSecond = static_cast<WORD>(fields.second);
+    system.wMilliseconds = static_cast<WORD>(millisecond);
+    FILETIME fileTime;
+    if (!SystemTimeToFileTime(&system, &fileTime))
+        return false;
+    out = static_cast<long long>((static_cast<unsigned long long>(fileTime.dwHighDateTime) << kHighWordShift) |
+                                 fileTime.dwLowDateTime);
+    return true;
+}
+
+bool CInt64DateFormat::ParseInt64Mfc(const CString& text, long long& out, CDataObject* object) const
+{
+    return ParseInt64Stl(ToStlString(text), out, object);
+}
+
+bool CInt64DateFormat::IsDateTimeFormat() const
+{
+    return true;
+}
+
+CFormat* CInt64DateFormat::Clone() const
+{
+    return new CInt64DateFormat(*this);
+}
+
+std::string CInt64DateFormat::GetClassName() const
+{
+    return StaticClassName();
+}
+
+bool CInt64DateFormat::IsSerializable() const
+{
+    return true;
+}
+
+void CInt64DateFormat::Serialize(CSerializer& serializer)
+{
+    if (!SerializeVersion(serializer))
+        return;
+    if (serializer.IsRestoring())
+    {
+        long flags = 0;
+        serializer.ReadLong(flags);
+        m_flags = static_cast<int>(flags);
+    }
+    else
+    {
+        serializer.WriteLong(m_flags);
+    }
+}
+
+int CInt64DateFormat::GetFlags() const
+{
+    return m_flags;
+}
+
+std::string CInt64DateFormat::StaticClassName()
+{
+    return "Common::CInt64DateFormat";
+}
+
+CFormat* CInt64DateFormat::CreateInstance()
+{
+    return new CInt64DateFormat();
+}
+
+} // namespace Common
+} // namespace Quorix

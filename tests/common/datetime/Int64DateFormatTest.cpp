@@ -1,0 +1,253 @@
+// CInt64DateFormat: FILETIME texts per flags and date order, reading back, refusals and the record.
+#include "common/Int64DateFormat.h"
+
+#include "common/DateTimeSettings.h"
+#include "common/Serializer.h"
+#include "common/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "DateTimeTestSupport.h"
+
+using namespace Quorix::Common;
+using QxDateTimeTest::FileTimeOf;
+using QxDateTimeTest::Hex;
+using QxDateTimeTest::Reader;
+using QxDateTimeTest::StoredRecord;
+
+namespace
+{
+
+const long long kSentinel = 1234567890123LL; // what a refused read must leave in the output
+const long long kMarch5At140709250 = FileTimeOf(2010, 3, 5, 14, 7, 9, 250);
+const long long kLastValue = FileTimeOf(30827, 12, 31, 23, 59, 59, 999);
+
+class Int64DateFormatTest : public QxDateTimeTest::SettingsFixture
+{
+};
+
+// Other flags reach this format only through its record.
+std::unique_ptr<CInt64DateFormat> FormatWithFlags(int flags)
+{
+    std::unique_ptr<CInt64DateFormat> format(new CInt64DateFormat());
+    CSerializer store(0);
+    store.WriteLong(1).WriteLong(flags);
+    std::string bytes(static_cast<size_t>(store.GetSize()), '\0');
+    store.GetData(&bytes[0]);
+    CSerializer restore(1);
+    restore.SetData(bytes.data(), static_cast<int>(bytes.size()));
+    restore.SerializeFormat(*format);
+    return format;
+}
+
+TEST_F(Int64DateFormatTest, ShowsTheFieldsItsFlagsSelect)
+{
+    struct Case
+    {
+        const char* name;
+        int flags;
+        long long value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"default", 14, kMarch5At140709250, "05/03/10"},
+        {"everything", 0xFD, kMarch5At140709250, "05/03/2010 14:07:09.250"},
+        {"clock with milliseconds", 0xF0, kMarch5At140709250, "14:07:09.250"},
+        {"milliseconds only", 0x80, kMarch5At140709250, "250"},
+        {"seconds and milliseconds", 0xC0, kMarch5At140709250, "09.250"},
+        {"minutes to milliseconds", 0xE0, kMarch5At140709250, "07:09.250"},
+        {"clock without milliseconds", 0x70, kMarch5At140709250, "14:07:09"},
+        {"hour and second have no layout", 0x50, kMarch5At140709250, ""},
+        {"hour and ms have no layout", 0x90, kMarch5At140709250, ""},
+        {"month and year with the blank of an empty time", 0xB5, kMarch5At140709250, "03/2010 "},
+        {"the first value, default", 14, 0, "01/01/01"},
+        {"the first value, everything", 0xFD, 0, "01/01/1601 00:00:00.000"},
+        {"the last readable value", 0xFD, kLastValue, "31/12/30827 23:59:59.999"},
+        {"a negative value", 0xFD, -1, ""},
+        {"the most negative value", 14, LLONG_MIN, ""},
+    };
+    for (const Case& c : cases)
+    {
+        const std::unique_ptr<CInt64DateFormat> format = FormatWithFlags(c.flags);
+        EXPECT_EQ(c.text, format->FormatInt64Stl(c.value, nullptr)) << c.name;
+        EXPECT_EQ(CString(c.text), format->FormatInt64Mfc(c.value, nullptr)) << c.name;
+        EXPECT_EQ(c.text, format->FormatStl(CValue(c.value), nullptr)) << c.name;
+    }
+}
+
+TEST_F(Int64DateFormatTest, DateOrderAndSeparatorShapeTheDateButNotTheClock)
+{
+    struct Case
+    {
+        const char* name;
+        int order;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"d-m-y", DateOrderDMY, "05-03-2010 14:07:09.250"},
+        {"m-d-y", DateOrderMDY, "03-05-2010 14:07:09.250"},
+        {"y-m-d", DateOrderYMD, "2010-03-05 14:07:09.250"},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(CDateTimeSettings::Set(c.order, "-", "h", ",")) << c.name;
+        const std::unique_ptr<CInt64DateFormat> format = FormatWithFlags(0xFD);
+        EXPECT_EQ(c.text, format->FormatInt64Stl(kMarch5At140709250, nullptr)) << c.name;
+        long long value = kSentinel;
+        EXPECT_TRUE(format->ParseInt64Stl(c.text, value, nullptr)) << c.name;
+        EXPECT_EQ(kMarch5At140709250, value) << c.name;
+    }
+}
+
+TEST_F(Int64DateFormatTest, ReadsDatesAndTimes)
+{
+    struct Case
+    {
+        const char* name;
+        int flags;
+        const char* text;
+        long long value;
+    };
+    const Case cases[] = {
+        {"a date-only text is the start of its day", 14, "05/03/10", FileTimeOf(2010, 3, 5)},
+        {"two-digit year 69 is 2069", 14, "05/03/69", FileTimeOf(2069, 3, 5)},
+        {"two-digit year 70 is 1970", 14, "05/03/70", FileTimeOf(1970, 3, 5)},
+        {"comma before the milliseconds", 0xFD, "05/03/2010 14:07:09,5", FileTimeOf(2010, 3, 5, 14, 7, 9, 500)},
+        {"fraction of two digits", 0xFD, "05/03/2010 14:07:09.05", FileTimeOf(2010, 3, 5, 14, 7, 9, 50)},
+        {"fraction digits beyond three", 0xFD, "05/03/2010 14:07:09.1239", FileTimeOf(2010, 3, 5, 14, 7, 9, 123)},
+        {"full text", 0xFD, "05/03/2010 14:07:09.250", kMarch5At140709250},
+        {"milliseconds alone count", 0x80, "250", FileTimeOf(2000, 1, 1, 0, 0, 0, 250)},
+        {"clock only", 0xF0, "14:07:09.250", FileTimeOf(2000, 1, 1, 14, 7, 9, 250)},
+        {"hour and minute", 0x30, "23:59", FileTimeOf(2000, 1, 1, 23, 59)},
+        {"the first value", 0xFD, "01/01/1601 00:00:00.000", 0},
+        {"the last value", 0xFD, "31/12/30827 23:59:59.999", kLastValue},
+        {"a leap day", 0x0D, "29/02/2000", FileTimeOf(2000, 2, 29)},
+        {"a date-only text for a date and time format", 0xFD, "05/03/2010", FileTimeOf(2010, 3, 5)},
+        {"time before date", 0xFD, "14:07:09.250 05/03/2010", kMarch5At140709250},
+    };
+    for (const Case& c : cases)
+    {
+        const std::unique_ptr<CInt64DateFormat> format = FormatWithFlags(c.flags);
+        long long viaStl = kSentinel;
+        long long viaMfc = kSentinel;
+        EXPECT_TRUE(format->ParseInt64Stl(c.text, viaStl, nullptr)) << c.name;
+        EXPECT_TRUE(format->ParseInt64Mfc(c.text, viaMfc, nullptr)) << c.name;
+        EXPECT_EQ(c.value, viaStl) << c.name;
+        EXPECT_EQ(c.value, viaMfc) << c.name;
+    }
+}
+
+TEST_F(Int64DateFormatTest, RefusesTextsWithoutAValidDateAndLeavesTheValue)
+{
+    struct Case
+    {
+        const char* name;
+        int flags;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"empty text", 14, ""},
+        {"text without digits", 0xFD, "abc"},
+        {"31 February", 13, "31/02/2010"},
+        {"29 February of a common year", 0x0D, "29/02/1900"},
+        {"month 13", 0x0D, "05/13/2010"},
+        {"day 0", 0x0D, "00/03/2010"},
+        {"hour 25", 0x30, "25:00"},
+        {"minute 60", 0x30, "12:60"},
+        {"second 60", 0x70, "12:30:60"},
+        {"1500 milliseconds", 0x80, "1500"},
+        {"before 1601", 0x0D, "31/12/1600"},
+        {"the year Wine would still take", 0x0D, "01/01/30828"},
+        {"a year that wraps to 1 in 16 bits", 0x0D, "01/01/65537"},
+        {"a year that wraps to 2010 in 16 bits", 0x0D, "05/03/67546"},
+        {"a year beyond every range", 0x0D, "05/03/99999999999999999999"},
+        {"a field that is no number", 0x0D, "05/x/2010"},
+        {"a time where the flags want a date", 14, "14:07"},
+        {"a date for a clock format", 0xF0, "05/03/2010"},
+        {"date and time run together", 0xFD, "05/03/2010-14:07:09"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::unique_ptr<CInt64DateFormat> format = FormatWithFlags(c.flags);
+        long long viaStl = kSentinel;
+        long long viaMfc = kSentinel;
+        EXPECT_FALSE(format->ParseInt64Stl(c.text, viaStl, nullptr)) << c.name;
+        EXPECT_FALSE(format->ParseInt64Mfc(c.text, viaMfc, nullptr)) << c.name;
+        EXPECT_EQ(kSentinel, viaStl) << c.name;
+        EXPECT_EQ(kSentinel, viaMfc) << c.name;
+    }
+}
+
+TEST_F(Int64DateFormatTest, EveryShownTextReadsBackToItsValue)
+{
+    const long long values[] = {0,
+                                10000,
+                                kMarch5At140709250,
+                                FileTimeOf(2000, 2, 29, 23, 59, 59, 1),
+                                FileTimeOf(9999, 12, 31, 12),
+                                FileTimeOf(10000, 1, 1),
+                                kLastValue};
+    const std::unique_ptr<CInt64DateFormat> format = FormatWithFlags(0xFD);
+    for (long long value : values)
+    {
+        const std::string text = format->FormatInt64Stl(value, nullptr);
+        long long back = kSentinel;
+        EXPECT_TRUE(format->ParseInt64Stl(text, back, nullptr)) << text;
+        EXPECT_EQ(value, back) << text;
+    }
+}
+
+TEST_F(Int64DateFormatTest, RecordHoldsVersionAndFlags)
+{
+    CInt64DateFormat defaults;
+    EXPECT_EQ(14, defaults.GetFlags());
+    EXPECT_EQ("01 00 00 00 0E 00 00 00", Hex(StoredRecord(defaults)));
+    const std::unique_ptr<CInt64DateFormat> restored = FormatWithFlags(0xFD);
+    EXPECT_EQ(0xFD, restored->GetFlags());
+    EXPECT_EQ("01 00 00 00 FD 00 00 00", Hex(StoredRecord(*restored)));
+
+    CInt64DateFormat newer;
+    Reader newerReader("02 00 00 00 FD 00 00 00");
+    try
+    {
+        newerReader.serializer.SerializeFormat(newer);
+        ADD_FAILURE() << "version 2 was read";
+    }
+    catch (const CSerializer::BadVersionException& error)
+    {
+        EXPECT_STREQ("CInt64DateFormat doesn't support current version and can't be deserialized.", error.what());
+    }
+    EXPECT_EQ(14, newer.GetFlags());
+
+    CInt64DateFormat kept;
+    Reader zeroReader("00 00 00 00 FD 00 00 00");
+    zeroReader.serializer.SerializeFormat(kept);
+    EXPECT_EQ(14, kept.GetFlags());
+    long next = 0;
+    zeroReader.serializer.ReadLong(next);
+    EXPECT_EQ(0xFD, next) << "version 0 reads nothing after the version";
+}
+
+TEST_F(Int64DateFormatTest, CloneKeepsRestoredFlags)
+{
+    const std::unique_ptr<CInt64DateFormat> format = FormatWithFlags(0xF0);
+    std::unique_ptr<CFormat> clone(format->Clone());
+    ASSERT_NE(nullptr, clone);
+    EXPECT_EQ("Common::CInt64DateFormat", clone->GetClassName());
+    EXPECT_EQ(CInt64DateFormat::StaticClassName(), clone->GetClassName());
+    EXPECT_EQ("14:07:09.250", clone->FormatInt64Stl(kMarch5At140709250, nullptr));
+    EXPECT_EQ(TypeInt64, clone->GetType());
+    EXPECT_TRUE(clone->IsDateTimeFormat());
+    EXPECT_TRUE(clone->IsSerializable());
+
+    CValue value;
+    EXPECT_TRUE(clone->ParseStl("14:07:09.250", value, nullptr));
+    EXPECT_EQ(TypeInt64, value.GetType());
+    EXPECT_EQ(FileTimeOf(2000, 1, 1, 14, 7, 9, 250), value.GetInt64());
+}
+
+} // namespace
