@@ -12,16 +12,16 @@ namespace
 const UINT kMinBufferBytes = 128;
 
 // Class reference tags.
-const WORD kNewClassTag = 0xFFFF;       // a new class record follows
-const WORD kClassTag = 0x8000;          // or-ed with the index of a class read before
-const WORD kBigObjectTag = 0x7FFF;      // a DWORD tag follows
-const DWORD kBigClassTag = 0x80000000;  // in a DWORD tag: or-ed with a class index
+const WORD kNewClassTag = 0xFFFF;         // a new class record follows
+const WORD kClassTag = 0x8000;            // or-ed with the index of a class read before
+const WORD kBigObjectTag = 0x7FFF;        // a DWORD tag follows
+const DWORD kBigClassTag = 0x80000000;    // in a DWORD tag: or-ed with a class index
 const DWORD kMaxShortClassIndex = 0x7FFE; // larger indices need the DWORD form
 
 // CString length prefix.
-const BYTE kLongLengthByte = 0xFF;      // a WORD length follows
-const WORD kUnicodeMarker = 0xFFFE;     // after 0xFF: UTF-16 text follows, with its own length prefix
-const WORD kLongLengthWord = 0xFFFF;    // after 0xFF: a DWORD length follows
+const BYTE kLongLengthByte = 0xFF;        // a WORD length follows
+const WORD kUnicodeMarker = 0xFFFE;       // after 0xFF: UTF-16 text follows, with its own length prefix
+const WORD kLongLengthWord = 0xFFFF;      // after 0xFF: a DWORD length follows
 const DWORD kMaxStringChars = 0x3FFFFFFF; // more than a CString can hold
 const DWORD kStringChunkChars = 0x10000;  // a stored length is trusted only as far as data has arrived
 } // namespace
@@ -483,7 +483,8 @@ void CArchive::ReadStringBody(CString& str, DWORD dwLength, BOOL bUnicode)
     if (nNeeded <= 0)
         AfxThrowArchiveException(CArchiveException::generic, GetFileName());
     CString result;
-    const int nDone = WideCharToMultiByte(CP_ACP, 0, pwch, nChars, result.GetBuffer(nNeeded), nNeeded, nullptr, nullptr);
+    const int nDone =
+        WideCharToMultiByte(CP_ACP, 0, pwch, nChars, result.GetBuffer(nNeeded), nNeeded, nullptr, nullptr);
     result.ReleaseBuffer(nDone > 0 ? nDone : 0);
     str = static_cast<CString&&>(result);
 }

@@ -46,8 +46,7 @@ const char* const kFileMessages[] = {
     "The end of the file was reached unexpectedly.",
 };
 
-template <size_t N>
-LPCSTR MessageForCause(const char* const (&messages)[N], int cause)
+template<size_t N> LPCSTR MessageForCause(const char* const (&messages)[N], int cause)
 {
     return (cause >= 0 && static_cast<size_t>(cause) < N) ? messages[cause] : messages[1];
 }
@@ -95,8 +94,7 @@ BOOL CResourceException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT 
     return CopyMessage("A resource could not be created or loaded.", lpszError, nMaxError, pnHelpContext);
 }
 
-CArchiveException::CArchiveException(int cause, LPCSTR lpszArchiveName)
-    : m_cause(cause), m_strFileName(lpszArchiveName)
+CArchiveException::CArchiveException(int cause, LPCSTR lpszArchiveName) : m_cause(cause), m_strFileName(lpszArchiveName)
 {
 }
 

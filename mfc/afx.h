@@ -2,8 +2,8 @@
 #ifndef MFC_AFX_H
 #define MFC_AFX_H
 
+#include "mfc/afxobj.h"
 #include "mfc/afxstr.h"
 #include "mfc/afxtypes.h"
-#include "mfc/afxobj.h"
 
 #endif // MFC_AFX_H

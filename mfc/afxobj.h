@@ -40,56 +40,52 @@ void AfxClassInit(CRuntimeClass* pNewClass);
 
 struct AFX_CLASSINIT
 {
-    explicit AFX_CLASSINIT(CRuntimeClass* pNewClass)
-    {
-        AfxClassInit(pNewClass);
-    }
+    explicit AFX_CLASSINIT(CRuntimeClass* pNewClass) { AfxClassInit(pNewClass); }
 };
 
 // RUNTIME_CLASS accepts qualified names (RUNTIME_CLASS(Quorix::GUI::CHeader)). The DECLARE_/IMPLEMENT_ macros take
 // the bare class name and are used inside the class's own namespace; the base may be any name visible there.
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                                                                                  \
-public:                                                                                                              \
-    static CRuntimeClass class##class_name;                                                                         \
-    static constexpr CRuntimeClass* GetThisClass()                                                                   \
-    {                                                                                                                \
-        return &class##class_name;                                                                                  \
-    }                                                                                                                \
+#define DECLARE_DYNAMIC(class_name)                                                                                    \
+public:                                                                                                                \
+    static CRuntimeClass class##class_name;                                                                            \
+    static constexpr CRuntimeClass* GetThisClass()                                                                     \
+    {                                                                                                                  \
+        return &class##class_name;                                                                                     \
+    }                                                                                                                  \
     CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                                                                                \
-    DECLARE_DYNAMIC(class_name)                                                                                      \
+#define DECLARE_DYNCREATE(class_name)                                                                                  \
+    DECLARE_DYNAMIC(class_name)                                                                                        \
     static CObject* CreateObject();
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                                         \
-    CRuntimeClass class_name::class##class_name = {#class_name,    sizeof(class_name),                             \
-                                                   wSchema,        pfnNew,                                           \
-                                                   RUNTIME_CLASS(base_class_name), nullptr};                         \
-    CRuntimeClass* class_name::GetRuntimeClass() const                                                               \
-    {                                                                                                                \
-        return RUNTIME_CLASS(class_name);                                                                            \
-    }                                                                                                                \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                                           \
+    CRuntimeClass class_name::class##class_name = {                                                                    \
+        #class_name, sizeof(class_name), wSchema, pfnNew, RUNTIME_CLASS(base_class_name), nullptr};                    \
+    CRuntimeClass* class_name::GetRuntimeClass() const                                                                 \
+    {                                                                                                                  \
+        return RUNTIME_CLASS(class_name);                                                                              \
+    }                                                                                                                  \
     static const AFX_CLASSINIT afxClassInit_##class_name(RUNTIME_CLASS(class_name));
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                               \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                                 \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                             \
-    CObject* class_name::CreateObject()                                                                              \
-    {                                                                                                                \
-        return new class_name;                                                                                       \
-    }                                                                                                                \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                               \
+    CObject* class_name::CreateObject()                                                                                \
+    {                                                                                                                  \
+        return new class_name;                                                                                         \
+    }                                                                                                                  \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                                       \
-    CObject* class_name::CreateObject()                                                                              \
-    {                                                                                                                \
-        return new class_name;                                                                                       \
-    }                                                                                                                \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                                         \
+    CObject* class_name::CreateObject()                                                                                \
+    {                                                                                                                  \
+        return new class_name;                                                                                         \
+    }                                                                                                                  \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)
 
 // Root of the framework's classes: run-time class information and archive serialization. Not copyable.
@@ -97,10 +93,7 @@ class CObject
 {
 public:
     static CRuntimeClass classCObject;
-    static constexpr CRuntimeClass* GetThisClass()
-    {
-        return &classCObject;
-    }
+    static constexpr CRuntimeClass* GetThisClass() { return &classCObject; }
     virtual CRuntimeClass* GetRuntimeClass() const;
     virtual ~CObject() = default;
 
@@ -134,9 +127,7 @@ protected:
 class CMemoryException : public CException
 {
     DECLARE_DYNAMIC(CMemoryException)
-    explicit CMemoryException(BOOL bAutoDelete = TRUE) : CException(bAutoDelete)
-    {
-    }
+    explicit CMemoryException(BOOL bAutoDelete = TRUE) : CException(bAutoDelete) {}
     BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
 };
 
@@ -260,7 +251,7 @@ class CFile : public CObject
     };
 
     CFile();
-    explicit CFile(HANDLE hFile); // wraps an open handle without owning it
+    explicit CFile(HANDLE hFile);                // wraps an open handle without owning it
     CFile(LPCSTR lpszFileName, UINT nOpenFlags); // throws CFileException when the file cannot be opened
     ~CFile() override;                           // closes an owned handle, never throws
 
@@ -277,10 +268,7 @@ class CFile : public CObject
     virtual void Flush();
     virtual void Close(); // throws on failure
     virtual void Abort(); // closes without throwing
-    const CString& GetFilePath() const
-    {
-        return m_strFileName;
-    }
+    const CString& GetFilePath() const { return m_strFileName; }
 
     HANDLE m_hFile; // INVALID_HANDLE_VALUE while no file is open
 
@@ -318,12 +306,12 @@ class CMemFile : public CFile
 private:
     void GrowFile(DWORD dwNewLen); // ensures capacity for dwNewLen bytes; the file size is unchanged
 
-    UINT m_nGrowBytes;    // allocation granularity in bytes; 0 when the buffer may not grow
-    DWORD m_nPosition;    // current position in bytes; may lie beyond the end after a Seek
-    DWORD m_nBufferSize;  // bytes allocated
-    DWORD m_nFileSize;    // bytes of data
-    BYTE* m_lpBuffer;     // owned when m_bAutoDelete; null while empty
-    BOOL m_bAutoDelete;   // TRUE when the file allocated the block and frees it
+    UINT m_nGrowBytes;   // allocation granularity in bytes; 0 when the buffer may not grow
+    DWORD m_nPosition;   // current position in bytes; may lie beyond the end after a Seek
+    DWORD m_nBufferSize; // bytes allocated
+    DWORD m_nFileSize;   // bytes of data
+    BYTE* m_lpBuffer;    // owned when m_bAutoDelete; null while empty
+    BOOL m_bAutoDelete;  // TRUE when the file allocated the block and frees it
 };
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -348,18 +336,9 @@ public:
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
-    BOOL IsLoading() const
-    {
-        return (m_nMode & load) != 0;
-    }
-    BOOL IsStoring() const
-    {
-        return (m_nMode & load) == 0;
-    }
-    CFile* GetFile() const
-    {
-        return m_pFile;
-    }
+    BOOL IsLoading() const { return (m_nMode & load) != 0; }
+    BOOL IsStoring() const { return (m_nMode & load) == 0; }
+    CFile* GetFile() const { return m_pFile; }
 
     UINT Read(void* lpBuf, UINT nMax); // bytes read; fewer than nMax only at the end of the data
     void Write(const void* lpBuf, UINT nMax);
@@ -413,18 +392,19 @@ public:
 private:
     struct ClassRefs;
 
-    void CheckUsable(BOOL bStoring) const; // throws readOnly/writeOnly/generic for the wrong direction or a closed archive
+    void
+    CheckUsable(BOOL bStoring) const; // throws readOnly/writeOnly/generic for the wrong direction or a closed archive
     void FillExact(void* lpBuf, UINT nCount); // Read, or endOfFile when the data ends first
     void FlushBuffer();                       // storing: hands the buffered bytes to the file
     void ReadStringBody(CString& str, DWORD dwLength, BOOL bUnicode);
     LPCSTR GetFileName() const;
 
-    CFile* m_pFile;         // not owned; null after Close or Abort
-    UINT m_nMode;           // store or load, plus bNoFlushOnDelete
-    UINT m_nBufSize;        // capacity of m_lpBuffer in bytes
-    BYTE* m_lpBuffer;       // owned
-    UINT m_nBufCur;         // storing: bytes buffered; loading: bytes of the buffer already consumed
-    UINT m_nBufMax;         // loading: bytes in the buffer; unused when storing
+    CFile* m_pFile;          // not owned; null after Close or Abort
+    UINT m_nMode;            // store or load, plus bNoFlushOnDelete
+    UINT m_nBufSize;         // capacity of m_lpBuffer in bytes
+    BYTE* m_lpBuffer;        // owned
+    UINT m_nBufCur;          // storing: bytes buffered; loading: bytes of the buffer already consumed
+    UINT m_nBufMax;          // loading: bytes in the buffer; unused when storing
     ClassRefs* m_pClassRefs; // owned; created by the first WriteClass or ReadClass
 };
 

@@ -29,9 +29,7 @@ void AfxAssertFailedLine(const char* file, int line);
 class CString
 {
 public:
-    constexpr CString() noexcept : m_pchData(nullptr), m_nDataLength(0), m_nAllocLength(0)
-    {
-    }
+    constexpr CString() noexcept : m_pchData(nullptr), m_nDataLength(0), m_nAllocLength(0) {}
     CString(const CString& other);
     CString(CString&& other) noexcept;
     CString(LPCSTR psz); // nullptr gives an empty string
@@ -46,29 +44,14 @@ public:
     CString& operator=(char ch);
     CString& operator=(const std::string& str);
 
-    int GetLength() const
-    {
-        return m_nDataLength;
-    }
-    bool IsEmpty() const
-    {
-        return m_nDataLength == 0;
-    }
+    int GetLength() const { return m_nDataLength; }
+    bool IsEmpty() const { return m_nDataLength == 0; }
     void Empty(); // also frees the buffer
-    operator LPCSTR() const
-    {
-        return m_pchData != nullptr ? m_pchData : "";
-    }
-    LPCSTR GetString() const
-    {
-        return *this;
-    }
+    operator LPCSTR() const { return m_pchData != nullptr ? m_pchData : ""; }
+    LPCSTR GetString() const { return *this; }
 
     char GetAt(int nIndex) const;
-    char operator[](int nIndex) const
-    {
-        return GetAt(nIndex);
-    }
+    char operator[](int nIndex) const { return GetAt(nIndex); }
     void SetAt(int nIndex, char ch);
 
     // Ordinal byte comparison (unsigned chars); CompareNoCase folds ASCII letters only, so the order does not

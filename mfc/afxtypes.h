@@ -47,23 +47,11 @@ public:
         x += xOffset;
         y += yOffset;
     }
-    void Offset(POINT point)
-    {
-        Offset(point.x, point.y);
-    }
-    void Offset(SIZE size)
-    {
-        Offset(size.cx, size.cy);
-    }
+    void Offset(POINT point) { Offset(point.x, point.y); }
+    void Offset(SIZE size) { Offset(size.cx, size.cy); }
 
-    bool operator==(POINT point) const
-    {
-        return x == point.x && y == point.y;
-    }
-    bool operator!=(POINT point) const
-    {
-        return !(*this == point);
-    }
+    bool operator==(POINT point) const { return x == point.x && y == point.y; }
+    bool operator!=(POINT point) const { return !(*this == point); }
     CPoint& operator+=(SIZE size)
     {
         Offset(size);
@@ -84,23 +72,11 @@ public:
         Offset(-point.x, -point.y);
         return *this;
     }
-    CPoint operator+(SIZE size) const
-    {
-        return CPoint(x + size.cx, y + size.cy);
-    }
-    CPoint operator-(SIZE size) const
-    {
-        return CPoint(x - size.cx, y - size.cy);
-    }
-    CPoint operator+(POINT point) const
-    {
-        return CPoint(x + point.x, y + point.y);
-    }
+    CPoint operator+(SIZE size) const { return CPoint(x + size.cx, y + size.cy); }
+    CPoint operator-(SIZE size) const { return CPoint(x - size.cx, y - size.cy); }
+    CPoint operator+(POINT point) const { return CPoint(x + point.x, y + point.y); }
     CSize operator-(POINT point) const; // the distance between two points
-    CPoint operator-() const
-    {
-        return CPoint(-x, -y);
-    }
+    CPoint operator-() const { return CPoint(-x, -y); }
 };
 
 class CSize : public tagSIZE
@@ -127,14 +103,8 @@ public:
         cy = initPt.y;
     }
 
-    bool operator==(SIZE size) const
-    {
-        return cx == size.cx && cy == size.cy;
-    }
-    bool operator!=(SIZE size) const
-    {
-        return !(*this == size);
-    }
+    bool operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
+    bool operator!=(SIZE size) const { return !(*this == size); }
     CSize& operator+=(SIZE size)
     {
         cx += size.cx;
@@ -147,18 +117,9 @@ public:
         cy -= size.cy;
         return *this;
     }
-    CSize operator+(SIZE size) const
-    {
-        return CSize(cx + size.cx, cy + size.cy);
-    }
-    CSize operator-(SIZE size) const
-    {
-        return CSize(cx - size.cx, cy - size.cy);
-    }
-    CSize operator-() const
-    {
-        return CSize(-cx, -cy);
-    }
+    CSize operator+(SIZE size) const { return CSize(cx + size.cx, cy + size.cy); }
+    CSize operator-(SIZE size) const { return CSize(cx - size.cx, cy - size.cy); }
+    CSize operator-() const { return CSize(-cx, -cy); }
 };
 
 inline CSize CPoint::operator-(POINT point) const
@@ -170,10 +131,7 @@ inline CSize CPoint::operator-(POINT point) const
 class CRect : public tagRECT
 {
 public:
-    CRect()
-    {
-        left = top = right = bottom = 0;
-    }
+    CRect() { left = top = right = bottom = 0; }
     CRect(int l, int t, int r, int b)
     {
         left = l;
@@ -181,52 +139,22 @@ public:
         right = r;
         bottom = b;
     }
-    CRect(const RECT& srcRect)
-    {
-        *static_cast<RECT*>(this) = srcRect;
-    }
+    CRect(const RECT& srcRect) { *static_cast<RECT*>(this) = srcRect; }
     CRect(POINT point, SIZE size);
     CRect(POINT topLeft, POINT bottomRight);
 
-    int Width() const
-    {
-        return right - left;
-    }
-    int Height() const
-    {
-        return bottom - top;
-    }
-    CSize Size() const
-    {
-        return CSize(Width(), Height());
-    }
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    CSize Size() const { return CSize(Width(), Height()); }
     // The corners as points aliasing this rectangle's fields (RECT is two POINTs in a row).
-    CPoint& TopLeft()
-    {
-        return *reinterpret_cast<CPoint*>(&left);
-    }
-    CPoint& BottomRight()
-    {
-        return *reinterpret_cast<CPoint*>(&right);
-    }
-    const CPoint& TopLeft() const
-    {
-        return *reinterpret_cast<const CPoint*>(&left);
-    }
-    const CPoint& BottomRight() const
-    {
-        return *reinterpret_cast<const CPoint*>(&right);
-    }
+    CPoint& TopLeft() { return *reinterpret_cast<CPoint*>(&left); }
+    CPoint& BottomRight() { return *reinterpret_cast<CPoint*>(&right); }
+    const CPoint& TopLeft() const { return *reinterpret_cast<const CPoint*>(&left); }
+    const CPoint& BottomRight() const { return *reinterpret_cast<const CPoint*>(&right); }
     CPoint CenterPoint() const;
 
-    operator LPRECT()
-    {
-        return this;
-    }
-    operator LPCRECT() const
-    {
-        return this;
-    }
+    operator LPRECT() { return this; }
+    operator LPCRECT() const { return this; }
 
     BOOL IsRectEmpty() const;
     BOOL IsRectNull() const;
@@ -279,22 +207,15 @@ class CTime
 public:
     static CTime GetCurrentTime();
 
-    CTime() : m_time(0)
-    {
-    }
-    CTime(time_t time) : m_time(time)
-    {
-    }
+    CTime() : m_time(0) {}
+    CTime(time_t time) : m_time(time) {}
     // Local-time fields (month 1-12); out-of-range fields carry over as the C library's mktime does (hour 25 is
     // 01:00 of the next day). nDST: 1 summer time, 0 standard time, -1 decided by the conversion. Fields that
     // cannot be represented give the invalid time.
     CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST = -1);
     explicit CTime(const SYSTEMTIME& sysTime, int nDST = -1); // milliseconds are dropped
 
-    time_t GetTime() const
-    {
-        return m_time;
-    }
+    time_t GetTime() const { return m_time; }
     // Fill *ptm with the local-time (resp. UTC) fields and answer ptm, or answer null when there are none.
     struct tm* GetLocalTm(struct tm* ptm) const;
     struct tm* GetGmtTm(struct tm* ptm) const;
@@ -313,30 +234,12 @@ public:
     CString Format(LPCSTR pszFormat) const;
     CString FormatGmt(LPCSTR pszFormat) const;
 
-    bool operator==(CTime time) const
-    {
-        return m_time == time.m_time;
-    }
-    bool operator!=(CTime time) const
-    {
-        return m_time != time.m_time;
-    }
-    bool operator<(CTime time) const
-    {
-        return m_time < time.m_time;
-    }
-    bool operator>(CTime time) const
-    {
-        return m_time > time.m_time;
-    }
-    bool operator<=(CTime time) const
-    {
-        return m_time <= time.m_time;
-    }
-    bool operator>=(CTime time) const
-    {
-        return m_time >= time.m_time;
-    }
+    bool operator==(CTime time) const { return m_time == time.m_time; }
+    bool operator!=(CTime time) const { return m_time != time.m_time; }
+    bool operator<(CTime time) const { return m_time < time.m_time; }
+    bool operator>(CTime time) const { return m_time > time.m_time; }
+    bool operator<=(CTime time) const { return m_time <= time.m_time; }
+    bool operator>=(CTime time) const { return m_time >= time.m_time; }
 
 private:
     time_t m_time; // seconds since 1970 UTC; -1 invalid

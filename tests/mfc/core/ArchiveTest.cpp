@@ -19,19 +19,17 @@ using QxTest::Core::CShape;
 using Bytes = std::vector<BYTE>;
 
 // A switch must be written as BYTE or int at the call site: no bool overload may be chosen.
-template <typename T, typename = void>
-struct CanStore : std::false_type
+template<typename T, typename = void> struct CanStore : std::false_type
 {
 };
-template <typename T>
+template<typename T>
 struct CanStore<T, std::void_t<decltype(std::declval<CArchive&>() << std::declval<T>())>> : std::true_type
 {
 };
-template <typename T, typename = void>
-struct CanLoad : std::false_type
+template<typename T, typename = void> struct CanLoad : std::false_type
 {
 };
-template <typename T>
+template<typename T>
 struct CanLoad<T, std::void_t<decltype(std::declval<CArchive&>() >> std::declval<T&>())>> : std::true_type
 {
 };
@@ -102,43 +100,44 @@ std::string Hex(const Bytes& bytes)
 const Bytes kNewShapeRecord = Concat({0xFF, 0xFF, 0x02, 0x00, 0x06, 0x00}, Text("CShape"));
 const Bytes kNewCircleRecord = Concat({0xFF, 0xFF, 0x01, 0x00, 0x07, 0x00}, Text("CCircle"));
 
+// One typed value: how it is written, the bytes it must give, and whether reading those bytes gives it back.
+struct PrimitiveCase
+{
+    const char* name;
+    std::function<void(CArchive&)> write;
+    Bytes bytes;
+    std::function<bool(CArchive&)> readsBack;
+};
+
+template<typename T> PrimitiveCase Primitive(const char* name, T value, Bytes bytes)
+{
+    return {name, [value](CArchive& ar) { ar << value; }, std::move(bytes),
+            [value](CArchive& ar)
+            {
+                T read{};
+                ar >> read;
+                return memcmp(&read, &value, sizeof(T)) == 0;
+            }};
+}
+
 TEST(CArchive, PrimitivesAreLittleEndianAtTheirWidth)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<void(CArchive&)> write;
-        Bytes bytes;
-        std::function<bool(CArchive&)> readsBack;
+    const PrimitiveCase cases[] = {
+        Primitive("BYTE", BYTE(0xA5), {0xA5}),
+        Primitive("char", 'x', {'x'}),
+        Primitive("WORD", WORD(0x1234), {0x34, 0x12}),
+        Primitive("short", short(-2), {0xFE, 0xFF}),
+        Primitive("int", int(-2), {0xFE, 0xFF, 0xFF, 0xFF}),
+        Primitive("UINT", UINT(0x80000001u), {0x01, 0x00, 0x00, 0x80}),
+        Primitive("LONG", LONG(0x12345678), {0x78, 0x56, 0x34, 0x12}),
+        Primitive("DWORD", DWORD(0x89ABCDEF), {0xEF, 0xCD, 0xAB, 0x89}),
+        Primitive("float", 1.5f, {0x00, 0x00, 0xC0, 0x3F}),
+        Primitive("double", -2.0, {0, 0, 0, 0, 0, 0, 0x00, 0xC0}),
+        Primitive("POINT", POINT{1, -1}, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}),
+        Primitive("SIZE", SIZE{2, 3}, {2, 0, 0, 0, 3, 0, 0, 0}),
+        Primitive("RECT", RECT{1, 2, 3, 4}, {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}),
     };
-    const Case cases[] = {
-        {"BYTE", [](CArchive& ar) { ar << BYTE(0xA5); }, {0xA5},
-         [](CArchive& ar) { BYTE v = 0; ar >> v; return v == 0xA5; }},
-        {"char", [](CArchive& ar) { ar << 'x'; }, {'x'}, [](CArchive& ar) { char v = 0; ar >> v; return v == 'x'; }},
-        {"WORD", [](CArchive& ar) { ar << WORD(0x1234); }, {0x34, 0x12},
-         [](CArchive& ar) { WORD v = 0; ar >> v; return v == 0x1234; }},
-        {"short", [](CArchive& ar) { ar << short(-2); }, {0xFE, 0xFF},
-         [](CArchive& ar) { short v = 0; ar >> v; return v == -2; }},
-        {"int", [](CArchive& ar) { ar << int(-2); }, {0xFE, 0xFF, 0xFF, 0xFF},
-         [](CArchive& ar) { int v = 0; ar >> v; return v == -2; }},
-        {"UINT", [](CArchive& ar) { ar << UINT(0x80000001u); }, {0x01, 0x00, 0x00, 0x80},
-         [](CArchive& ar) { UINT v = 0; ar >> v; return v == 0x80000001u; }},
-        {"LONG", [](CArchive& ar) { ar << LONG(0x12345678); }, {0x78, 0x56, 0x34, 0x12},
-         [](CArchive& ar) { LONG v = 0; ar >> v; return v == 0x12345678; }},
-        {"DWORD", [](CArchive& ar) { ar << DWORD(0x89ABCDEF); }, {0xEF, 0xCD, 0xAB, 0x89},
-         [](CArchive& ar) { DWORD v = 0; ar >> v; return v == 0x89ABCDEF; }},
-        {"float", [](CArchive& ar) { ar << 1.5f; }, {0x00, 0x00, 0xC0, 0x3F},
-         [](CArchive& ar) { float v = 0; ar >> v; return v == 1.5f; }},
-        {"double", [](CArchive& ar) { ar << -2.0; }, {0, 0, 0, 0, 0, 0, 0x00, 0xC0},
-         [](CArchive& ar) { double v = 0; ar >> v; return v == -2.0; }},
-        {"POINT", [](CArchive& ar) { ar << POINT{1, -1}; }, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
-         [](CArchive& ar) { POINT v = {}; ar >> v; return v.x == 1 && v.y == -1; }},
-        {"SIZE", [](CArchive& ar) { ar << SIZE{2, 3}; }, {2, 0, 0, 0, 3, 0, 0, 0},
-         [](CArchive& ar) { SIZE v = {}; ar >> v; return v.cx == 2 && v.cy == 3; }},
-        {"RECT", [](CArchive& ar) { ar << RECT{1, 2, 3, 4}; }, {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0},
-         [](CArchive& ar) { RECT v = {}; ar >> v; return v.left == 1 && v.top == 2 && v.right == 3 && v.bottom == 4; }},
-    };
-    for (const Case& c : cases)
+    for (const PrimitiveCase& c : cases)
     {
         EXPECT_EQ(Hex(c.bytes), Hex(Store(c.write))) << c.name;
         bool same = false;
@@ -192,8 +191,7 @@ TEST(CArchive, StringLengthPrefixes)
         if (c.length > 0)
         {
             const Bytes truncated(stored.begin(), stored.end() - 1);
-            EXPECT_EQ(CArchiveException::endOfFile, LoadCause(truncated, [&](CArchive& ar) { ar >> back; }))
-                << c.name;
+            EXPECT_EQ(CArchiveException::endOfFile, LoadCause(truncated, [&](CArchive& ar) { ar >> back; })) << c.name;
         }
     }
 }
@@ -212,8 +210,10 @@ TEST(CArchive, StringReadsTable)
         {"literal is written as a CString", Store([](CArchive& ar) { ar << "abc"; }), -1, "abc"},
         {"UTF-16 after the marker", {0xFF, 0xFE, 0xFF, 0x03, 'a', 0, 'b', 0, 'c', 0}, -1, "abc"},
         {"a second marker is refused", {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}, CArchiveException::generic, ""},
-        {"huge stored length ends at the data", {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 'x'},
-         CArchiveException::endOfFile, ""},
+        {"huge stored length ends at the data",
+         {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 'x'},
+         CArchiveException::endOfFile,
+         ""},
         {"length beyond any string", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, CArchiveException::generic, ""},
     };
     for (const Case& c : cases)
@@ -229,27 +229,31 @@ TEST(CArchive, StringReadsTable)
 
 TEST(CArchive, ClassWrittenTwiceBecomesAReference)
 {
-    const Bytes stored = Store([](CArchive& ar) {
-        ar.WriteClass(RUNTIME_CLASS(CShape));
-        ar.WriteClass(RUNTIME_CLASS(CShape));
-        ar.WriteClass(RUNTIME_CLASS(CCircle));
-        ar.WriteClass(RUNTIME_CLASS(CCircle));
-        ar.WriteClass(RUNTIME_CLASS(CShape));
-    });
+    const Bytes stored = Store(
+        [](CArchive& ar)
+        {
+            ar.WriteClass(RUNTIME_CLASS(CShape));
+            ar.WriteClass(RUNTIME_CLASS(CShape));
+            ar.WriteClass(RUNTIME_CLASS(CCircle));
+            ar.WriteClass(RUNTIME_CLASS(CCircle));
+            ar.WriteClass(RUNTIME_CLASS(CShape));
+        });
     const Bytes expected =
         Concat(Concat(Concat(kNewShapeRecord, {0x01, 0x80}), kNewCircleRecord), {0x02, 0x80, 0x01, 0x80});
     EXPECT_EQ(Hex(expected), Hex(stored));
 
     std::vector<const CRuntimeClass*> read;
     std::vector<UINT> schemas;
-    EXPECT_EQ(-1, LoadCause(stored, [&](CArchive& ar) {
-                  for (int i = 0; i < 5; ++i)
-                  {
-                      UINT schema = 0;
-                      read.push_back(ar.ReadClass(RUNTIME_CLASS(CShape), &schema));
-                      schemas.push_back(schema);
-                  }
-              }));
+    EXPECT_EQ(-1, LoadCause(stored,
+                            [&](CArchive& ar)
+                            {
+                                for (int i = 0; i < 5; ++i)
+                                {
+                                    UINT schema = 0;
+                                    read.push_back(ar.ReadClass(RUNTIME_CLASS(CShape), &schema));
+                                    schemas.push_back(schema);
+                                }
+                            }));
     const std::vector<const CRuntimeClass*> expectedClasses = {RUNTIME_CLASS(CShape), RUNTIME_CLASS(CShape),
                                                                RUNTIME_CLASS(CCircle), RUNTIME_CLASS(CCircle),
                                                                RUNTIME_CLASS(CShape)};
@@ -262,15 +266,19 @@ TEST(CArchive, ObjectsRoundTripThroughTheirClassReference)
     CCircle circle;
     circle.m_corners = 7;
     circle.m_radius = 2.5;
-    const Bytes stored = Store([&](CArchive& ar) {
-        ar.WriteClass(circle.GetRuntimeClass());
-        circle.Serialize(ar);
-    });
+    const Bytes stored = Store(
+        [&](CArchive& ar)
+        {
+            ar.WriteClass(circle.GetRuntimeClass());
+            circle.Serialize(ar);
+        });
     CObject* pLoaded = nullptr;
-    EXPECT_EQ(-1, LoadCause(stored, [&](CArchive& ar) {
-                  pLoaded = ar.ReadClass(RUNTIME_CLASS(CShape))->CreateObject();
-                  pLoaded->Serialize(ar);
-              }));
+    EXPECT_EQ(-1, LoadCause(stored,
+                            [&](CArchive& ar)
+                            {
+                                pLoaded = ar.ReadClass(RUNTIME_CLASS(CShape))->CreateObject();
+                                pLoaded->Serialize(ar);
+                            }));
     ASSERT_NE(nullptr, pLoaded);
     ASSERT_TRUE(pLoaded->IsKindOf(RUNTIME_CLASS(CCircle)));
     EXPECT_EQ(7, static_cast<CCircle*>(pLoaded)->m_corners);
@@ -297,8 +305,7 @@ TEST(CArchive, RefusedClassReferencesTable)
          CArchiveException::badSchema},
         {"not derived from the requested base", kNewShapeRecord, RUNTIME_CLASS(CCircle), 1,
          CArchiveException::badClass},
-        {"reference to a class of the wrong base", Concat(kNewShapeRecord, {0x01, 0x80}), RUNTIME_CLASS(CShape), 2,
-         -1},
+        {"reference to a class of the wrong base", Concat(kNewShapeRecord, {0x01, 0x80}), RUNTIME_CLASS(CShape), 2, -1},
         {"reference before any class", {0x01, 0x80}, nullptr, 1, CArchiveException::badIndex},
         {"reference past the classes read", Concat(kNewShapeRecord, {0x02, 0x80}), nullptr, 2,
          CArchiveException::badIndex},
@@ -317,13 +324,15 @@ TEST(CArchive, RefusedClassReferencesTable)
     for (const Case& c : cases)
     {
         int accepted = 0;
-        const int cause = LoadCause(c.bytes, [&](CArchive& ar) {
-            for (int i = 0; i < c.references; ++i)
-            {
-                EXPECT_EQ(RUNTIME_CLASS(CShape), ar.ReadClass(c.pRequested));
-                ++accepted;
-            }
-        });
+        const int cause = LoadCause(c.bytes,
+                                    [&](CArchive& ar)
+                                    {
+                                        for (int i = 0; i < c.references; ++i)
+                                        {
+                                            EXPECT_EQ(RUNTIME_CLASS(CShape), ar.ReadClass(c.pRequested));
+                                            ++accepted;
+                                        }
+                                    });
         EXPECT_EQ(c.cause, cause) << c.name;
         EXPECT_EQ(c.cause == -1 ? c.references : c.references - 1, accepted) << c.name;
     }
@@ -354,20 +363,24 @@ TEST(CArchive, ReadAnswersWhatItCouldRead)
     Bytes block(10000);
     for (size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<BYTE>(i * 7);
-    const Bytes stored = Store([&](CArchive& ar) {
-        ar << BYTE(1);
-        ar.Write(block.data(), static_cast<UINT>(block.size()));
-    });
+    const Bytes stored = Store(
+        [&](CArchive& ar)
+        {
+            ar << BYTE(1);
+            ar.Write(block.data(), static_cast<UINT>(block.size()));
+        });
     ASSERT_EQ(block.size() + 1, stored.size());
-    EXPECT_EQ(-1, LoadCause(stored, [&](CArchive& ar) {
-                  BYTE first = 0;
-                  ar >> first;
-                  Bytes back(block.size() + 50);
-                  EXPECT_EQ(block.size(), ar.Read(back.data(), static_cast<UINT>(back.size())));
-                  back.resize(block.size());
-                  EXPECT_TRUE(back == block);
-                  EXPECT_EQ(0u, ar.Read(back.data(), 1));
-              }));
+    EXPECT_EQ(-1, LoadCause(stored,
+                            [&](CArchive& ar)
+                            {
+                                BYTE first = 0;
+                                ar >> first;
+                                Bytes back(block.size() + 50);
+                                EXPECT_EQ(block.size(), ar.Read(back.data(), static_cast<UINT>(back.size())));
+                                back.resize(block.size());
+                                EXPECT_TRUE(back == block);
+                                EXPECT_EQ(0u, ar.Read(back.data(), 1));
+                            }));
 }
 
 TEST(CArchive, FlushCloseAndAbort)

@@ -10,8 +10,7 @@ namespace
 {
 
 // Answers the cause of the CFileException that action throws, or -1 when it throws none.
-template <typename Action>
-int FileCause(Action action)
+template<typename Action> int FileCause(Action action)
 {
     try
     {
@@ -26,8 +25,7 @@ int FileCause(Action action)
     return -1;
 }
 
-template <typename Action>
-bool ThrowsMemoryException(Action action)
+template<typename Action> bool ThrowsMemoryException(Action action)
 {
     try
     {
@@ -52,14 +50,8 @@ public:
         GetTempFileNameA(dir, "qxf", 0, m_path.GetBuffer(MAX_PATH));
         m_path.ReleaseBuffer();
     }
-    ~TempPath()
-    {
-        DeleteFileA(m_path);
-    }
-    LPCSTR Get() const
-    {
-        return m_path;
-    }
+    ~TempPath() { DeleteFileA(m_path); }
+    LPCSTR Get() const { return m_path; }
 
 private:
     CString m_path; // full path of the file

@@ -22,10 +22,7 @@ const LPCSTR kCircleNameAtStartup = RUNTIME_CLASS(CCircle)->m_lpszClassName;
 
 struct ObjectDeleter
 {
-    void operator()(CObject* pObject) const
-    {
-        delete pObject;
-    }
+    void operator()(CObject* pObject) const { delete pObject; }
 };
 using ObjectPtr = std::unique_ptr<CObject, ObjectDeleter>;
 

@@ -139,11 +139,16 @@ TEST(CString, SlicesClampOutOfRangeArguments)
         const char* expected;
     };
     const Case cases[] = {
-        {"Left", s.Left(2), "ab"},           {"Left past end", s.Left(99), "abcdef"},
-        {"Left negative", s.Left(-1), ""},   {"Mid", s.Mid(2, 3), "cde"},
-        {"Mid to end", s.Mid(4), "ef"},      {"Mid past end", s.Mid(9), ""},
-        {"Mid negative", s.Mid(-2, 2), "ab"}, {"Mid long count", s.Mid(5, 99), "f"},
-        {"Right", s.Right(2), "ef"},         {"Right past end", s.Right(99), "abcdef"},
+        {"Left", s.Left(2), "ab"},
+        {"Left past end", s.Left(99), "abcdef"},
+        {"Left negative", s.Left(-1), ""},
+        {"Mid", s.Mid(2, 3), "cde"},
+        {"Mid to end", s.Mid(4), "ef"},
+        {"Mid past end", s.Mid(9), ""},
+        {"Mid negative", s.Mid(-2, 2), "ab"},
+        {"Mid long count", s.Mid(5, 99), "f"},
+        {"Right", s.Right(2), "ef"},
+        {"Right past end", s.Right(99), "abcdef"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(c.expected, c.actual) << c.name;
@@ -199,14 +204,16 @@ TEST(CString, CopiesAreIndependentAcrossThreads)
     std::thread workers[4];
     for (int i = 0; i < 4; ++i)
     {
-        workers[i] = std::thread([&source, &copies, i] {
-            for (int n = 0; n < 2000; ++n)
+        workers[i] = std::thread(
+            [&source, &copies, i]
             {
-                CString local(source);
-                local.SetAt(0, static_cast<char>('0' + i));
-                copies[i] = local;
-            }
-        });
+                for (int n = 0; n < 2000; ++n)
+                {
+                    CString local(source);
+                    local.SetAt(0, static_cast<char>('0' + i));
+                    copies[i] = local;
+                }
+            });
     }
     for (std::thread& worker : workers)
         worker.join();
