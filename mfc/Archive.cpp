@@ -5,6 +5,7 @@
 #include "mfc/afxobj.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -474,7 +475,7 @@ void CArchive::ReadStringBody(CString& str, DWORD dwLength, BOOL bUnicode)
     }
     if (!bUnicode || dwLength == 0)
     {
-        str = static_cast<CString&&>(bytes);
+        str = std::move(bytes);
         return;
     }
     const LPCWSTR pwch = reinterpret_cast<LPCWSTR>(static_cast<LPCSTR>(bytes));
@@ -486,7 +487,7 @@ void CArchive::ReadStringBody(CString& str, DWORD dwLength, BOOL bUnicode)
     const int nDone =
         WideCharToMultiByte(CP_ACP, 0, pwch, nChars, result.GetBuffer(nNeeded), nNeeded, nullptr, nullptr);
     result.ReleaseBuffer(nDone > 0 ? nDone : 0);
-    str = static_cast<CString&&>(result);
+    str = std::move(result);
 }
 
 // The composite reads fill a local first: a short archive leaves the target unchanged.

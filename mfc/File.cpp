@@ -122,6 +122,7 @@ DWORD CFile::GetPosition() const
 DWORD CFile::GetLength() const
 {
     ASSERT(m_hFile != INVALID_HANDLE_VALUE);
+    SetLastError(NO_ERROR); // 0xFFFFFFFF is also a valid size: only the error code tells a failure
     const DWORD dwLength = GetFileSize(m_hFile, nullptr);
     if (dwLength == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
         CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);

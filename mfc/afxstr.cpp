@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace
 {
@@ -94,7 +95,8 @@ CString::CString(char ch, int nRepeat) : CString()
 
 CString::CString(const std::string& str) : CString()
 {
-    ASSERT(str.size() <= static_cast<size_t>(kMaxLength));
+    if (str.size() > static_cast<size_t>(kMaxLength))
+        AfxThrowMemoryException();
     Assign(str.data(), static_cast<int>(str.size()));
 }
 
@@ -139,7 +141,8 @@ CString& CString::operator=(char ch)
 
 CString& CString::operator=(const std::string& str)
 {
-    ASSERT(str.size() <= static_cast<size_t>(kMaxLength));
+    if (str.size() > static_cast<size_t>(kMaxLength))
+        AfxThrowMemoryException();
     Assign(str.data(), static_cast<int>(str.size()));
     return *this;
 }
@@ -240,7 +243,7 @@ void CString::FormatV(LPCSTR pszFormat, va_list args)
     result.Reserve(nLength);
     std::vsnprintf(result.m_pchData, static_cast<size_t>(nLength) + 1, pszFormat, args);
     result.SetLength(nLength);
-    *this = static_cast<CString&&>(result);
+    *this = std::move(result);
 }
 
 LPSTR CString::GetBuffer(int nMinBufLength)
@@ -448,7 +451,7 @@ void CString::Assign(LPCSTR pch, int nLength)
         fresh.Reserve(nLength);
         std::memcpy(fresh.m_pchData, pch, static_cast<size_t>(nLength));
         fresh.SetLength(nLength);
-        *this = static_cast<CString&&>(fresh);
+        *this = std::move(fresh);
         return;
     }
     std::memmove(m_pchData, pch, static_cast<size_t>(nLength));
@@ -459,7 +462,8 @@ void CString::Append(LPCSTR pch, int nLength)
 {
     if (nLength <= 0)
         return;
-    ASSERT(nLength <= kMaxLength - m_nDataLength);
+    if (nLength > kMaxLength - m_nDataLength)
+        AfxThrowMemoryException();
     const int nTotal = m_nDataLength + nLength;
     if (nTotal > m_nAllocLength)
     {
@@ -484,7 +488,9 @@ void CString::Append(LPCSTR pch, int nLength)
 
 void CString::Reserve(int nCapacity)
 {
-    ASSERT(nCapacity >= 0 && nCapacity <= kMaxLength);
+    ASSERT(nCapacity >= 0);
+    if (nCapacity > kMaxLength)
+        AfxThrowMemoryException();
     if (m_pchData != nullptr && nCapacity <= m_nAllocLength)
         return;
     char* pNew = AllocChars(nCapacity);
