@@ -215,6 +215,7 @@ const ParseCase kDoubleParseCases[] = {
     {"point separator between any digits", WithSeparator(kDouble3, '.'), "1.5", true, 15.0},
     {"foreign prefix refused", kDouble3, "$-5,25", false, 0.0},
     {"foreign grouping refused", kDouble3, "12,345,678", false, 0.0},
+    {"comma grouping refused with the comma separator", WithSeparator(kDouble3, ','), "12,345,678", false, 0.0},
     {"point grouping without point separator refused", kDouble3, "1.234,5", false, 0.0},
     {"letters refused", kDouble3, "abc", false, 0.0},
     {"overflow refused", kDouble3, "1e999", false, 0.0},

@@ -197,6 +197,7 @@ const ParseCase kParseCases[] = {
      "234",
      false, 0},
     {"comma separator", TypeLong, WithSeparator(kDecimal, ','), "1,000", true, 1000},
+    {"comma grouping read as shown", TypeLong, WithSeparator(kDecimal, ','), "12,345,678", true, 12345678},
     {"blank is not the comma separator", TypeLong, WithSeparator(kDecimal, ','), "1 000", false, 0},
     {"no separator accepts no grouping", TypeLong, WithSeparator(kDecimal, 0), "1 000", false, 0},
     {"x separator is not a hex prefix", TypeLong, WithSeparator(kDecimal, 'x'), "10x000", true, 10000},
