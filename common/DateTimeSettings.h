@@ -44,12 +44,12 @@ public:
     static std::string GetDecimalSeparator(); // a copy; the mark before fractions of a second
 
     // Replaces all four settings at once. The library itself never calls it: it lets tests, and an
-    // application at start-up, pick another date order or other marks; conversions already running on
-    // other threads may see the old or the new settings. Refused (false, nothing changed) unless the order
-    // is a DateOrder code and each separator is one character, neither a digit nor a blank or tab, that
-    // reading can still tell apart: the three differ, the date separator is none of ':', '.', ','
-    // (marks of the time text), the time separator none of '/', '.', ',', the decimal separator neither
-    // '/' nor ':'.
+    // application at start-up, pick another date order or other marks. Call it before other threads
+    // convert dates: a conversion running meanwhile may read some old and some new marks. Refused (false,
+    // nothing changed) unless the order is a DateOrder code and each separator is one character, neither a
+    // digit nor a blank or tab, that reading can still tell apart: the three differ, the date separator is
+    // none of ':', '.', ',' (marks of the time text), the time separator none of '/', '.', ',', the
+    // decimal separator neither '/' nor ':'.
     static bool Set(int dateOrder, const std::string& dateSeparator, const std::string& timeSeparator,
                     const std::string& decimalSeparator);
     // Back to day-month-year, "/", ":" and ".".
