@@ -1,6 +1,6 @@
 // Text helpers shared by the date and time formats: number tokens, the split of a text into a date and a
 // time text, the hand-out of tokens to calendar fields, and the date and time parts of a shown text.
-// Private to the formats' sources and their tests.
+// Private to the date and time formats' sources.
 #ifndef COMMON_DATETIMETEXT_H
 #define COMMON_DATETIMETEXT_H
 
