@@ -1,0 +1,233 @@
+// GDI wrappers drawing for real: a window painted through CPaintDC, and a DIB section drawn through CDC.
+#include "mfc/afxgdi.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "ProbeWnd.h"
+#include "mfc/afxwin.h"
+#include "support/DibSection.h"
+#include "support/PumpUntil.h"
+
+namespace
+{
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(200, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 200);
+const COLORREF kGreen = RGB(0, 160, 0);
+const COLORREF kYellow = RGB(250, 220, 0);
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kCyan = RGB(0, 200, 200);
+const COLORREF kMagenta = RGB(200, 0, 200);
+const COLORREF kGrey = RGB(128, 128, 128);
+const COLORREF kOrange = RGB(250, 130, 10);
+const COLORREF kNavy = RGB(0, 0, 100);
+const COLORREF kMaskColor = RGB(255, 0, 255); // transparent in the image-list bitmap
+
+std::string Hex(COLORREF color)
+{
+    std::ostringstream text;
+    text << "0x" << std::hex << color;
+    return text.str();
+}
+
+// A sample point of a rendering and the colour it must have exactly.
+struct Probe
+{
+    const char* name;
+    int x;
+    int y;
+    COLORREF expected;
+};
+
+void ExpectPixels(const QxTest::CDibSection& dib, const Probe* probes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Probe& p = probes[i];
+        const COLORREF actual = dib.GetPixel(p.x, p.y);
+        EXPECT_EQ(Hex(p.expected), Hex(actual)) << p.name << " at (" << p.x << ", " << p.y << ")";
+    }
+}
+
+// A bitmap of w x h compatible with pDC, filled by `fill` through a memory DC.
+void MakeFilledBitmap(CBitmap& bitmap, CDC* pDC, int w, int h, const std::function<void(CDC&)>& fill)
+{
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(pDC, w, h));
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(pDC));
+    CBitmap* pOld = memDC.SelectObject(&bitmap);
+    fill(memDC);
+    memDC.SelectObject(pOld);
+}
+
+TEST(PaintDc, PaintsTheWholeClientArea)
+{
+    QxTest::EventLog log;
+    QxTest::CProbeWnd wnd(&log);
+    wnd.m_bPaintSolid = true;
+    wnd.m_paintColor = RGB(0x30, 0x90, 0x50);
+    ASSERT_TRUE(QxTest::CreateProbePopup(wnd, 80, 80, 60, 40));
+    SetForegroundWindow(wnd.m_hWnd);
+    wnd.UpdateWindow();
+    ASSERT_TRUE(QxTest::PumpUntil([&] { return wnd.m_nPaintCount > 0; }));
+    RECT update;
+    EXPECT_FALSE(wnd.GetUpdateRect(&update)) << "EndPaint validated the window";
+
+    QxTest::CDibSection dib(60, 40);
+    ASSERT_TRUE(dib.IsValid());
+    const Probe probes[] = {
+        {"top left", 0, 0, wnd.m_paintColor},
+        {"top right", 59, 0, wnd.m_paintColor},
+        {"centre", 30, 20, wnd.m_paintColor},
+        {"bottom right", 59, 39, wnd.m_paintColor},
+    };
+    // The X server may show the window a little after the paint: read until the colour arrives.
+    QxTest::PumpUntil([&] {
+        dib.CaptureClient(wnd.m_hWnd);
+        return dib.GetPixel(59, 39) == wnd.m_paintColor;
+    });
+    ExpectPixels(dib, probes, sizeof(probes) / sizeof(probes[0]));
+}
+
+TEST(DeviceContext, DrawsIntoADibSectionPixelExact)
+{
+    QxTest::CDibSection dib(72, 40);
+    ASSERT_TRUE(dib.IsValid());
+    CDC* pDC = CDC::FromHandle(dib.GetDC());
+    ASSERT_NE(nullptr, pDC);
+    const HGDIOBJ hOriginalPen = GetCurrentObject(dib.GetDC(), OBJ_PEN);
+    const HGDIOBJ hOriginalBrush = GetCurrentObject(dib.GetDC(), OBJ_BRUSH);
+
+    CRect all(0, 0, 72, 40);
+    pDC->FillSolidRect(&all, kWhite);
+    EXPECT_EQ(kWhite, pDC->GetBkColor()) << "FillSolidRect leaves its colour as the background colour";
+    pDC->Draw3dRect(2, 2, 20, 10, kRed, kBlue);
+
+    {
+        CPen pen(PS_SOLID, 1, kGreen);
+        CPen* pOld = pDC->SelectObject(&pen);
+        pDC->MoveTo(30, 2);
+        pDC->LineTo(40, 2);
+        pDC->SelectObject(pOld);
+    }
+    EXPECT_EQ(hOriginalPen, GetCurrentObject(dib.GetDC(), OBJ_PEN)) << "the returned pen restores the original";
+
+    CBrush yellow(kYellow);
+    CRect filled(30, 6, 40, 12);
+    pDC->FillRect(&filled, &yellow);
+
+    {
+        CPen black(PS_SOLID, 1, kBlack);
+        CBrush cyan(kCyan);
+        CPen* pOldPen = pDC->SelectObject(&black);
+        CBrush* pOldBrush = pDC->SelectObject(&cyan);
+        pDC->Rectangle(44, 2, 60, 12);
+
+        // A closed triangle path, stroked and filled.
+        CPen magentaPen(PS_SOLID, 1, kMagenta);
+        CBrush magenta(kMagenta);
+        pDC->SelectObject(&magentaPen);
+        pDC->SelectObject(&magenta);
+        pDC->BeginPath();
+        pDC->MoveTo(2, 16);
+        pDC->LineTo(12, 21);
+        pDC->LineTo(2, 26);
+        pDC->CloseFigure();
+        pDC->EndPath();
+        pDC->StrokeAndFillPath();
+        pDC->SelectObject(pOldPen);
+        pDC->SelectObject(pOldBrush);
+    }
+    EXPECT_EQ(hOriginalBrush, GetCurrentObject(dib.GetDC(), OBJ_BRUSH));
+
+    // Clipping: the excluded strip keeps the white below.
+    const int saved = pDC->SaveDC();
+    pDC->ExcludeClipRect(20, 16, 24, 26);
+    pDC->FillSolidRect(16, 16, 12, 10, kGrey);
+    pDC->RestoreDC(saved);
+
+    // Blits from a bitmap in a memory DC, then stretched to twice its size.
+    CBitmap orange;
+    MakeFilledBitmap(orange, pDC, 4, 4, [](CDC& dc) { dc.FillSolidRect(0, 0, 4, 4, kOrange); });
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(pDC));
+    CBitmap* pOldBitmap = memDC.SelectObject(&orange);
+    pDC->BitBlt(30, 16, 4, 4, &memDC, 0, 0, SRCCOPY);
+    pDC->StretchBlt(38, 16, 8, 8, &memDC, 0, 0, 4, 4, SRCCOPY);
+    memDC.SelectObject(pOldBitmap);
+
+    // An image whose left half is the mask colour draws only its right half.
+    CBitmap strip;
+    MakeFilledBitmap(strip, pDC, 8, 8, [](CDC& dc) {
+        dc.FillSolidRect(0, 0, 4, 8, kMaskColor);
+        dc.FillSolidRect(4, 0, 4, 8, kNavy);
+    });
+    CImageList images;
+    ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32 | ILC_MASK, 1, 1));
+    EXPECT_EQ(0, images.Add(&strip, kMaskColor));
+    EXPECT_EQ(1, images.GetImageCount());
+    EXPECT_TRUE(images.Draw(pDC, 0, CPoint(50, 16), ILD_TRANSPARENT));
+
+    const Probe probes[] = {
+        {"3-D frame top-left corner", 2, 2, kRed},
+        {"3-D frame top edge end", 20, 2, kRed},
+        {"3-D frame top-right corner", 21, 2, kBlue},
+        {"3-D frame left edge end", 2, 10, kRed},
+        {"3-D frame bottom-left corner", 2, 11, kBlue},
+        {"3-D frame bottom-right corner", 21, 11, kBlue},
+        {"3-D frame inside", 10, 6, kWhite},
+        {"line start", 30, 2, kGreen},
+        {"line end excluded", 40, 2, kWhite},
+        {"line last pixel", 39, 2, kGreen},
+        {"filled rectangle", 39, 11, kYellow},
+        {"right of filled rectangle", 40, 11, kWhite},
+        {"rectangle border", 44, 2, kBlack},
+        {"rectangle inside", 50, 6, kCyan},
+        {"triangle inside", 4, 21, kMagenta},
+        {"beside the triangle", 11, 25, kWhite},
+        {"clipped fill", 17, 20, kGrey},
+        {"excluded from the fill", 22, 20, kWhite},
+        {"bit block", 33, 19, kOrange},
+        {"below the bit block", 33, 20, kWhite},
+        {"stretched block far corner", 45, 23, kOrange},
+        {"transparent half of the image", 51, 20, kWhite},
+        {"drawn half of the image", 55, 20, kNavy},
+    };
+    ExpectPixels(dib, probes, sizeof(probes) / sizeof(probes[0]));
+}
+
+TEST(DeviceContext, OwnsOnlyWhatItCreatedOrWasGiven)
+{
+    // A DC taken over with Attach is deleted with its object; a detached one outlives it.
+    const HDC hOwned = CreateCompatibleDC(nullptr);
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(hOwned));
+        EXPECT_FALSE(dc.Attach(hOwned)) << "one DC per object";
+    }
+    EXPECT_EQ(0, GetDeviceCaps(hOwned, BITSPIXEL)) << "deleted with its object";
+
+    const HDC hKept = CreateCompatibleDC(nullptr);
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(hKept));
+        EXPECT_EQ(hKept, dc.Detach());
+    }
+    EXPECT_NE(0, GetDeviceCaps(hKept, BITSPIXEL));
+    DeleteDC(hKept);
+
+    // The same for GDI objects: an attached pen dies with its object.
+    const HPEN hPen = CreatePen(PS_SOLID, 1, kRed);
+    {
+        CPen pen;
+        ASSERT_TRUE(pen.Attach(hPen));
+    }
+    LOGPEN logPen;
+    EXPECT_EQ(0, GetObjectA(hPen, sizeof(logPen), &logPen));
+}
+
+} // namespace
