@@ -100,9 +100,8 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     const HINSTANCE hInstance = AfxGetInstanceHandle();
     char* name = pState->m_szClassName;
     // The name encodes every attribute, so equal requests share one class.
-    std::snprintf(name, sizeof(pState->m_szClassName), "Afx:%p:%x:%p:%p:%p", static_cast<void*>(hInstance),
-                  nClassStyle, static_cast<void*>(hCursor), static_cast<void*>(hbrBackground),
-                  static_cast<void*>(hIcon));
+    std::snprintf(name, sizeof(pState->m_szClassName), "Afx:%p:%x:%p:%p:%p", static_cast<void*>(hInstance), nClassStyle,
+                  static_cast<void*>(hCursor), static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
     WNDCLASS wc = {};
     wc.style = nClassStyle;
     wc.lpfnWndProc = DefWindowProcA;

@@ -64,8 +64,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 // ---------------------------------------------------------------------------------------------------------------
 
-CCmdUI::CCmdUI()
-    : m_nID(0), m_nIndex(0), m_pOther(nullptr), m_bEnableChanged(FALSE), m_bContinueRouting(FALSE)
+CCmdUI::CCmdUI() : m_nID(0), m_nIndex(0), m_pOther(nullptr), m_bEnableChanged(FALSE), m_bContinueRouting(FALSE)
 {
 }
 

@@ -9,12 +9,10 @@
 
 // Temporaries of one handle kind. A handle may have one temporary per wrapper type (a CWnd and a CScrollBar, a
 // CGdiObject and a CFont), so lookups compare the dynamic type exactly.
-template <class TObject, class THandle>
-class CTempMap
+template<class TObject, class THandle> class CTempMap
 {
 public:
-    template <class T>
-    T* Find(THandle h) const
+    template<class T> T* Find(THandle h) const
     {
         auto range = m_objects.equal_range(h);
         for (auto it = range.first; it != range.second; ++it)
@@ -25,14 +23,10 @@ public:
         return nullptr;
     }
 
-    void Add(THandle h, TObject* pObject)
-    {
-        m_objects.emplace(h, pObject);
-    }
+    void Add(THandle h, TObject* pObject) { m_objects.emplace(h, pObject); }
 
     // Deletes every temporary after `release` made it forget its handle, so no destructor frees a handle.
-    template <class TRelease>
-    void DeleteAll(TRelease release)
+    template<class TRelease> void DeleteAll(TRelease release)
     {
         std::unordered_multimap<THandle, TObject*> objects;
         objects.swap(m_objects);
@@ -51,10 +45,10 @@ private:
 class CHandleMaps
 {
 public:
-    std::unordered_map<HWND, CWnd*> m_permanentWnds;  // windows attached to objects, not owned
-    CTempMap<CWnd, HWND> m_tempWnds;                  // FromHandle temporaries of windows without an object
-    CTempMap<CDC, HDC> m_tempDCs;                     // CDC::FromHandle temporaries
-    CTempMap<CGdiObject, HGDIOBJ> m_tempGdiObjects;   // CGdiObject::FromHandle and the typed forms
+    std::unordered_map<HWND, CWnd*> m_permanentWnds; // windows attached to objects, not owned
+    CTempMap<CWnd, HWND> m_tempWnds;                 // FromHandle temporaries of windows without an object
+    CTempMap<CDC, HDC> m_tempDCs;                    // CDC::FromHandle temporaries
+    CTempMap<CGdiObject, HGDIOBJ> m_tempGdiObjects;  // CGdiObject::FromHandle and the typed forms
 };
 
 // This thread's maps, created on first use.
@@ -65,8 +59,7 @@ CHandleMaps& AfxGetHandleMaps();
 void AfxDeleteTempMaps();
 
 // The temporary of type T for a GDI handle; null for null.
-template <class T>
-T* AfxGdiObjectFromHandle(HGDIOBJ hObject)
+template<class T> T* AfxGdiObjectFromHandle(HGDIOBJ hObject)
 {
     if (hObject == nullptr)
         return nullptr;
@@ -82,8 +75,7 @@ T* AfxGdiObjectFromHandle(HGDIOBJ hObject)
 }
 
 // The permanent object of hWnd when it is a T, else a temporary T; null for null.
-template <class T>
-T* AfxWndFromHandle(HWND hWnd)
+template<class T> T* AfxWndFromHandle(HWND hWnd)
 {
     if (hWnd == nullptr)
         return nullptr;

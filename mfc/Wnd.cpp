@@ -20,12 +20,8 @@ public:
         m_bEnabled = bOn;
         m_bEnableChanged = TRUE;
     }
-    void SetCheck(int) override
-    {
-    }
-    void SetText(LPCTSTR) override
-    {
-    }
+    void SetCheck(int) override {}
+    void SetText(LPCTSTR) override {}
 
     BOOL m_bEnabled = TRUE; // a command without an update handler counts as enabled
 };

@@ -68,7 +68,7 @@ class CWndCreationHook
 public:
     static LRESULT CALLBACK CbtFilter(int nCode, WPARAM wParam, LPARAM lParam)
     {
-        AFX_THREAD_STATE* pState = AfxGetThreadState();
+        AFX_THREAD_STATE* pState = AfxGetThreadState(); // exists: CreateEx armed the hook through it
         const HWND hWnd = reinterpret_cast<HWND>(wParam);
         // The new window's own HCBT_CREATEWND comes before any window that its creation makes (IME, children of
         // system controls), so the first one after arming is the object's; the IME check is a guard only.
@@ -81,9 +81,19 @@ public:
         return CallNextHookEx(pState->m_hHookCbt, nCode, wParam, lParam);
     }
 
+    // Nothing may escape into win32: a failed attach leaves the window without an object, and CreateEx then
+    // destroys it.
     static void AttachNewWindow(CWnd* pWnd, HWND hWnd)
     {
-        pWnd->Attach(hWnd);
+        try
+        {
+            if (!pWnd->Attach(hWnd))
+                return;
+        }
+        catch (...)
+        {
+            return;
+        }
         try
         {
             pWnd->PreSubclassWindow();
@@ -130,8 +140,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     const bool bOwnsHook = pState->m_hHookCbt == nullptr;
     if (bOwnsHook)
     {
-        pState->m_hHookCbt =
-            SetWindowsHookExA(WH_CBT, &CWndCreationHook::CbtFilter, nullptr, GetCurrentThreadId());
+        pState->m_hHookCbt = SetWindowsHookExA(WH_CBT, &CWndCreationHook::CbtFilter, nullptr, GetCurrentThreadId());
         if (pState->m_hHookCbt == nullptr)
         {
             PostNcDestroy();
@@ -139,9 +148,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         }
     }
     pState->m_pWndInit = this;
-    const HWND hWnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
-                                      cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    const bool bAttached = pState->m_pWndInit != this; // `this` may be deleted by now: compare only
+    const HWND hWnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                                      cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    // The hook took the slot; whether the object got the window is told by the map (`this` may be deleted by now
+    // when the creation failed: compare only).
+    const bool bAttached = pState->m_pWndInit != this && (hWnd == nullptr || CWnd::FromHandlePermanent(hWnd) == this);
     pState->m_pWndInit = nullptr;
     if (bOwnsHook)
     {
@@ -203,7 +214,15 @@ void CWnd::OnNcDestroy()
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    CWnd* pWnd = nullptr;
+    try
+    {
+        pWnd = CWnd::FromHandlePermanent(hWnd); // the first use on a thread allocates its state
+    }
+    catch (...)
+    {
+        return ResultAfterException(hWnd, nMsg);
+    }
     if (pWnd == nullptr)
         return OrphanWndProc(hWnd, nMsg, wParam, lParam);
     return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);

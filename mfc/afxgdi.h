@@ -26,14 +26,8 @@ public:
 
     HGDIOBJ m_hObject; // owned unless this object is a temporary; null when empty
 
-    operator HGDIOBJ() const
-    {
-        return m_hObject;
-    }
-    HGDIOBJ GetSafeHandle() const
-    {
-        return m_hObject;
-    }
+    operator HGDIOBJ() const { return m_hObject; }
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
     static CGdiObject* FromHandle(HGDIOBJ hObject);
 
     BOOL Attach(HGDIOBJ hObject); // FALSE for null or when this object holds a handle already
@@ -58,10 +52,7 @@ public:
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
     BOOL CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0,
                    const DWORD* lpStyle = nullptr); // ExtCreatePen
-    operator HPEN() const
-    {
-        return static_cast<HPEN>(m_hObject);
-    }
+    operator HPEN() const { return static_cast<HPEN>(m_hObject); }
     static CPen* FromHandle(HPEN hPen);
 };
 
@@ -76,10 +67,7 @@ public:
     BOOL CreateSolidBrush(COLORREF crColor);
     BOOL CreateSysColorBrush(int nIndex);
     BOOL CreatePatternBrush(CBitmap* pBitmap);
-    operator HBRUSH() const
-    {
-        return static_cast<HBRUSH>(m_hObject);
-    }
+    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
     static CBrush* FromHandle(HBRUSH hBrush);
 };
 
@@ -92,10 +80,7 @@ public:
 
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
     int GetLogFont(LOGFONT* pLogFont) const; // the bytes GetObject copied; 0 on failure
-    operator HFONT() const
-    {
-        return static_cast<HFONT>(m_hObject);
-    }
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
     static CFont* FromHandle(HFONT hFont);
 };
 
@@ -111,10 +96,7 @@ public:
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
     int GetBitmap(BITMAP* pBitMap) const; // the bytes GetObject copied; 0 on failure
-    operator HBITMAP() const
-    {
-        return static_cast<HBITMAP>(m_hObject);
-    }
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
     static CBitmap* FromHandle(HBITMAP hBitmap);
 };
 
@@ -133,10 +115,7 @@ public:
     // GetRegionData: with a null buffer or a too small count the size needed in bytes; else the bytes written.
     int GetRegionData(LPRGNDATA lpRgnData, int nCount) const;
     BOOL PtInRegion(int x, int y) const;
-    operator HRGN() const
-    {
-        return static_cast<HRGN>(m_hObject);
-    }
+    operator HRGN() const { return static_cast<HRGN>(m_hObject); }
     static CRgn* FromHandle(HRGN hRgn);
 };
 
@@ -157,14 +136,8 @@ public:
     HDC m_hDC;       // output DC; owned unless this is a temporary or a paint/client/window DC
     HDC m_hAttribDC; // attribute DC; the same handle
 
-    operator HDC() const
-    {
-        return m_hDC;
-    }
-    HDC GetSafeHdc() const
-    {
-        return m_hDC;
-    }
+    operator HDC() const { return m_hDC; }
+    HDC GetSafeHdc() const { return m_hDC; }
     static CDC* FromHandle(HDC hDC);
 
     BOOL Attach(HDC hDC); // FALSE for null or when this object holds a DC already
@@ -320,14 +293,8 @@ public:
 
     HIMAGELIST m_hImageList; // owned; null when empty
 
-    operator HIMAGELIST() const
-    {
-        return m_hImageList;
-    }
-    HIMAGELIST GetSafeHandle() const
-    {
-        return m_hImageList;
-    }
+    operator HIMAGELIST() const { return m_hImageList; }
+    HIMAGELIST GetSafeHandle() const { return m_hImageList; }
 
     BOOL Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow);
     BOOL Attach(HIMAGELIST hImageList); // FALSE for null or when this object holds a list already

@@ -17,27 +17,24 @@ inline CPoint PointFromLParam(LPARAM lParam)
     return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
 }
 
-template <class T>
-T* Target(CCmdTarget* pTarget)
+template<class T> T* Target(CCmdTarget* pTarget)
 {
     return static_cast<T*>(pTarget);
 }
 
-CWnd* WndFromParam(WPARAM wParam);                 // FromHandle of a window passed in wParam
-CWnd* WndFromLParam(LPARAM lParam);                // FromHandle of a window passed in lParam
-CScrollBar* ScrollBarFromLParam(LPARAM lParam);    // null for the window's own scroll bars
-CDC* DcFromWParam(WPARAM wParam);                  // a temporary CDC over the HDC in wParam
+CWnd* WndFromParam(WPARAM wParam);              // FromHandle of a window passed in wParam
+CWnd* WndFromLParam(LPARAM lParam);             // FromHandle of a window passed in lParam
+CScrollBar* ScrollBarFromLParam(LPARAM lParam); // null for the window's own scroll bars
+CDC* DcFromWParam(WPARAM wParam);               // a temporary CDC over the HDC in wParam
 
-template <class T, auto pmf>
-BOOL Create(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Create(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr int (T::*fn)(LPCREATESTRUCT) = pmf;
     c.lResult = (Target<T>(p)->*fn)(reinterpret_cast<LPCREATESTRUCT>(c.lParam));
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Void(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Void(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)() = pmf;
     (Target<T>(p)->*fn)();
@@ -45,16 +42,14 @@ BOOL Void(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL EraseBkgnd(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL EraseBkgnd(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr BOOL (T::*fn)(CDC*) = pmf;
     c.lResult = (Target<T>(p)->*fn)(DcFromWParam(c.wParam));
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Size(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Size(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(UINT, int, int) = pmf;
     (Target<T>(p)->*fn)(static_cast<UINT>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
@@ -62,8 +57,7 @@ BOOL Size(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Key(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Key(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(UINT, UINT, UINT) = pmf;
     (Target<T>(p)->*fn)(static_cast<UINT>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
@@ -71,8 +65,7 @@ BOOL Key(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Mouse(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Mouse(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(UINT, CPoint) = pmf;
     (Target<T>(p)->*fn)(static_cast<UINT>(c.wParam), PointFromLParam(c.lParam));
@@ -80,17 +73,14 @@ BOOL Mouse(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL MouseWheel(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL MouseWheel(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr BOOL (T::*fn)(UINT, short, CPoint) = pmf;
-    c.lResult = (Target<T>(p)->*fn)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)),
-                                    PointFromLParam(c.lParam));
+    c.lResult = (Target<T>(p)->*fn)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)), PointFromLParam(c.lParam));
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Timer(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Timer(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(UINT_PTR) = pmf;
     (Target<T>(p)->*fn)(static_cast<UINT_PTR>(c.wParam));
@@ -98,8 +88,7 @@ BOOL Timer(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Scroll(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Scroll(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(UINT, UINT, CScrollBar*) = pmf;
     (Target<T>(p)->*fn)(LOWORD(c.wParam), HIWORD(c.wParam), ScrollBarFromLParam(c.lParam));
@@ -107,8 +96,7 @@ BOOL Scroll(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Focus(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Focus(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(CWnd*) = pmf;
     (Target<T>(p)->*fn)(WndFromParam(c.wParam));
@@ -116,8 +104,7 @@ BOOL Focus(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL CaptureChanged(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL CaptureChanged(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(CWnd*) = pmf;
     (Target<T>(p)->*fn)(WndFromLParam(c.lParam));
@@ -125,24 +112,21 @@ BOOL CaptureChanged(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL GetDlgCode(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL GetDlgCode(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr UINT (T::*fn)() = pmf;
     c.lResult = (Target<T>(p)->*fn)();
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL SetCursor(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL SetCursor(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr BOOL (T::*fn)(CWnd*, UINT, UINT) = pmf;
     c.lResult = (Target<T>(p)->*fn)(WndFromParam(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL ContextMenu(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL ContextMenu(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(CWnd*, CPoint) = pmf;
     (Target<T>(p)->*fn)(WndFromParam(c.wParam), PointFromLParam(c.lParam));
@@ -150,31 +134,27 @@ BOOL ContextMenu(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Message(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Message(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr LRESULT (T::*fn)(WPARAM, LPARAM) = pmf;
     c.lResult = (Target<T>(p)->*fn)(c.wParam, c.lParam);
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL Command(CCmdTarget* p, AFX_MSGCALL&)
+template<class T, auto pmf> BOOL Command(CCmdTarget* p, AFX_MSGCALL&)
 {
     constexpr void (T::*fn)() = pmf;
     (Target<T>(p)->*fn)();
     return TRUE;
 }
 
-template <class T, auto pmf>
-BOOL CommandEx(CCmdTarget* p, AFX_MSGCALL&)
+template<class T, auto pmf> BOOL CommandEx(CCmdTarget* p, AFX_MSGCALL&)
 {
     constexpr BOOL (T::*fn)() = pmf;
     return (Target<T>(p)->*fn)();
 }
 
-template <class T, auto pmf>
-BOOL CommandRange(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL CommandRange(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(UINT) = pmf;
     (Target<T>(p)->*fn)(c.nID);
@@ -182,8 +162,7 @@ BOOL CommandRange(CCmdTarget* p, AFX_MSGCALL& c)
 }
 
 // The handler sees the item's CCmdUI; it answers "not handled" when it asked to continue routing.
-template <class T, auto pmf>
-BOOL UpdateCommandUI(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL UpdateCommandUI(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(CCmdUI*) = pmf;
     CCmdUI* pCmdUI = static_cast<CCmdUI*>(c.pExtra);
@@ -192,8 +171,7 @@ BOOL UpdateCommandUI(CCmdTarget* p, AFX_MSGCALL& c)
     return !pCmdUI->m_bContinueRouting;
 }
 
-template <class T, auto pmf>
-BOOL Notify(CCmdTarget* p, AFX_MSGCALL& c)
+template<class T, auto pmf> BOOL Notify(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr void (T::*fn)(NMHDR*, LRESULT*) = pmf;
     AFX_NOTIFY* pNotify = static_cast<AFX_NOTIFY*>(c.pExtra);
@@ -245,39 +223,55 @@ BOOL Notify(CCmdTarget* p, AFX_MSGCALL& c)
 #define ON_MESSAGE(message, memberFxn) QX_ON_WM(message, Message, memberFxn)
 // nMessageVariable: a UINT with static storage holding a registered message id; read at each dispatch, so it may
 // be set by another unit's static initialiser after this map was built.
-#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                          \
+#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                             \
     {AFX_REGISTERED_MESSAGE, 0, 0, 0, &(nMessageVariable), &AfxThunk::Message<ThisClass, memberFxn>},
 
 // Commands and notifications. Notification codes are kept as their low word, as OnCmdMsg compares them.
-#define ON_COMMAND(id, memberFxn)                                                                                    \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), nullptr,              \
-     &AfxThunk::Command<ThisClass, memberFxn>},
+#define ON_COMMAND(id, memberFxn)                                                                                      \
+    {WM_COMMAND, static_cast<UINT>(CN_COMMAND),           static_cast<UINT>(id), static_cast<UINT>(id),                \
+     nullptr,    &AfxThunk::Command<ThisClass, memberFxn>},
 // void memberFxn(UINT nID)
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                                      \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(idLast), nullptr,          \
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                                        \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_COMMAND),                                                                                    \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(idLast),                                                                                        \
+     nullptr,                                                                                                          \
      &AfxThunk::CommandRange<ThisClass, memberFxn>},
 // void memberFxn(CCmdUI*)
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                          \
-    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id), static_cast<UINT>(id), nullptr,    \
-     &AfxThunk::UpdateCommandUI<ThisClass, memberFxn>},
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                            \
+    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI),         static_cast<UINT>(id), static_cast<UINT>(id),        \
+     nullptr,    &AfxThunk::UpdateCommandUI<ThisClass, memberFxn>},
 // void memberFxn(NMHDR*, LRESULT*)
-#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                        \
-    {WM_NOTIFY, static_cast<WORD>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), nullptr,              \
-     &AfxThunk::Notify<ThisClass, memberFxn>},
-#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                                    \
-    {WM_NOTIFY + WM_REFLECT_BASE, static_cast<WORD>(wNotifyCode), 0, 0, nullptr,                                    \
+#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                          \
+    {WM_NOTIFY, static_cast<WORD>(wNotifyCode),         static_cast<UINT>(id), static_cast<UINT>(id),                  \
+     nullptr,   &AfxThunk::Notify<ThisClass, memberFxn>},
+#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                                      \
+    {WM_NOTIFY + WM_REFLECT_BASE,                                                                                      \
+     static_cast<WORD>(wNotifyCode),                                                                                   \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     nullptr,                                                                                                          \
      &AfxThunk::Notify<ThisClass, memberFxn>},
 // void memberFxn(): a control notification (WM_COMMAND from control id with that code).
-#define ON_CONTROL(wNotifyCode, id, memberFxn)                                                                       \
-    {WM_COMMAND, static_cast<WORD>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), nullptr,             \
-     &AfxThunk::Command<ThisClass, memberFxn>},
+#define ON_CONTROL(wNotifyCode, id, memberFxn)                                                                         \
+    {WM_COMMAND, static_cast<WORD>(wNotifyCode),          static_cast<UINT>(id), static_cast<UINT>(id),                \
+     nullptr,    &AfxThunk::Command<ThisClass, memberFxn>},
 // void memberFxn(): the control's own notification, taken before its parent sees it (the parent then never does).
-#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                                   \
-    {WM_COMMAND + WM_REFLECT_BASE, static_cast<WORD>(wNotifyCode), 0, 0, nullptr,                                   \
+#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                                     \
+    {WM_COMMAND + WM_REFLECT_BASE,                                                                                     \
+     static_cast<WORD>(wNotifyCode),                                                                                   \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     nullptr,                                                                                                          \
      &AfxThunk::Command<ThisClass, memberFxn>},
 // BOOL memberFxn(): as above, but FALSE lets the parent see the notification too.
-#define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                                \
-    {WM_COMMAND + WM_REFLECT_BASE, static_cast<WORD>(wNotifyCode), 0, 0, nullptr,                                   \
+#define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                                  \
+    {WM_COMMAND + WM_REFLECT_BASE,                                                                                     \
+     static_cast<WORD>(wNotifyCode),                                                                                   \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     nullptr,                                                                                                          \
      &AfxThunk::CommandEx<ThisClass, memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(CBN_SELENDOK, id, memberFxn)

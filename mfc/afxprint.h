@@ -17,15 +17,15 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    CPrintDialog* m_pPD = nullptr;        // the print dialog; owned by the real class
-    BOOL m_bDirect = FALSE;               // print without showing the dialog
-    BOOL m_bPreview = FALSE;              // the job is a print preview
-    BOOL m_bContinuePrinting = TRUE;      // cleared by the printing code to stop after the current page
-    UINT m_nCurPage = 1;                  // page being printed, from 1
-    UINT m_nNumPreviewPages = 0;          // pages shown side by side in a preview; 0 the default
-    LPVOID m_lpUserData = nullptr;        // the printing code's own data, not owned
-    CRect m_rectDraw;                     // printable area of the current page, logical units
-    CString m_strPageDesc;                // page-number format of the preview
+    CPrintDialog* m_pPD = nullptr;   // the print dialog; owned by the real class
+    BOOL m_bDirect = FALSE;          // print without showing the dialog
+    BOOL m_bPreview = FALSE;         // the job is a print preview
+    BOOL m_bContinuePrinting = TRUE; // cleared by the printing code to stop after the current page
+    UINT m_nCurPage = 1;             // page being printed, from 1
+    UINT m_nNumPreviewPages = 0;     // pages shown side by side in a preview; 0 the default
+    LPVOID m_lpUserData = nullptr;   // the printing code's own data, not owned
+    CRect m_rectDraw;                // printable area of the current page, logical units
+    CString m_strPageDesc;           // page-number format of the preview
 };
 
 #endif

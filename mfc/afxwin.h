@@ -52,13 +52,13 @@ const UINT AFX_REGISTERED_MESSAGE = 0xC000;
 
 struct AFX_MSGMAP_ENTRY
 {
-    UINT nMessage;                    // window message, WM_COMMAND or WM_NOTIFY (+ WM_REFLECT_BASE), or
-                                      // AFX_REGISTERED_MESSAGE; 0 ends the table
-    UINT nCode;                       // control notification or CN_ code; 0 for window messages
-    UINT nID;                         // first command or control id; 0 for window messages and reflected codes
-    UINT nLastID;                     // last id of the range (nID for a single id)
-    const UINT* pnRegisteredMessage;  // ON_REGISTERED_MESSAGE: the variable that holds the id, read at dispatch
-    AFX_THUNK pfnThunk;               // null ends the table
+    UINT nMessage;                   // window message, WM_COMMAND or WM_NOTIFY (+ WM_REFLECT_BASE), or
+                                     // AFX_REGISTERED_MESSAGE; 0 ends the table
+    UINT nCode;                      // control notification or CN_ code; 0 for window messages
+    UINT nID;                        // first command or control id; 0 for window messages and reflected codes
+    UINT nLastID;                    // last id of the range (nID for a single id)
+    const UINT* pnRegisteredMessage; // ON_REGISTERED_MESSAGE: the variable that holds the id, read at dispatch
+    AFX_THUNK pfnThunk;              // null ends the table
 };
 
 struct AFX_MSGMAP
@@ -82,30 +82,32 @@ struct AFX_CMDHANDLERINFO
 };
 
 // DECLARE_MESSAGE_MAP leaves the class in a protected section, as MFC's does.
-#define DECLARE_MESSAGE_MAP()                                                                                        \
-protected:                                                                                                           \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                                    \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+protected:                                                                                                             \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                                      \
     const AFX_MSGMAP* GetMessageMap() const override;
 
 // The map is a function-local table of constants: it is constant-initialised, so windows created by static
 // initialisers of other units dispatch correctly. The entry macros refer to ThisClass.
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                       \
-    const AFX_MSGMAP* theClass::GetMessageMap() const                                                                \
-    {                                                                                                                \
-        return GetThisMessageMap();                                                                                  \
-    }                                                                                                                \
-    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                                  \
-    {                                                                                                                \
-        typedef theClass ThisClass;                                                                                  \
-        typedef baseClass TheBaseClass;                                                                              \
-        static const AFX_MSGMAP_ENTRY _messageEntries[] = {
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const AFX_MSGMAP* theClass::GetMessageMap() const                                                                  \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                                    \
+    {                                                                                                                  \
+        typedef theClass ThisClass;                                                                                    \
+        typedef baseClass TheBaseClass;                                                                                \
+        static const AFX_MSGMAP_ENTRY messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                                                            \
-    {0, 0, 0, 0, nullptr, nullptr}                                                                                   \
-    }                                                                                                                \
-    ;                                                                                                                \
-    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};                    \
-    return &messageMap;                                                                                              \
+#define END_MESSAGE_MAP()                                                                                              \
+    {                                                                                                                  \
+        0, 0, 0, 0, nullptr, nullptr                                                                                   \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &messageEntries[0]};                      \
+    return &messageMap;                                                                                                \
     }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -147,10 +149,7 @@ public:
     virtual void SetCheck(int nCheck = 1); // 0 clear, 1 checked, 2 indeterminate
     virtual void SetRadio(BOOL bOn = TRUE);
     virtual void SetText(LPCTSTR lpszText);
-    void ContinueRouting()
-    {
-        m_bContinueRouting = TRUE;
-    }
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
 
     // Runs the item's update handler in pTarget's command routing; when there is none and bDisableIfNoHndler is
     // set, the item is enabled exactly when a command handler exists. TRUE when an update handler ran.
@@ -192,9 +191,9 @@ AFX_MODULE_STATE* AfxGetModuleState();
 
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
-CWinApp* AfxGetApp();        // null without an application object
-CWinThread* AfxGetThread();  // this thread's CWinThread; null when none was constructed on it
-CWnd* AfxGetMainWnd();       // the current thread object's main window; null without one
+CWinApp* AfxGetApp();       // null without an application object
+CWinThread* AfxGetThread(); // this thread's CWinThread; null when none was constructed on it
+CWnd* AfxGetMainWnd();      // the current thread object's main window; null without one
 
 // Registers the class unless a class of that name exists for its instance already (then TRUE as well).
 BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
@@ -208,7 +207,7 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 // Runs one message through pWnd->WindowProc with the thread's current message set, and catches every exception.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
-#include "mfc/afxwnd_.h"
 #include "mfc/afxmsg_.h"
+#include "mfc/afxwnd_.h"
 
 #endif

@@ -23,15 +23,9 @@ public:
 
     HWND m_hWnd; // the attached window; null when there is none
 
-    operator HWND() const
-    {
-        return m_hWnd;
-    }
+    operator HWND() const { return m_hWnd; }
     // NOTE: unlike MFC's, this must not be called through a null pointer; test the pointer first.
-    HWND GetSafeHwnd() const
-    {
-        return m_hWnd;
-    }
+    HWND GetSafeHwnd() const { return m_hWnd; }
 
     // Handle maps (this thread's). FromHandle answers the permanent object or a temporary; null for null.
     static CWnd* FromHandle(HWND hWnd);
@@ -134,6 +128,8 @@ public:
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE); // null clears the font
     CFont* GetFont() const;                          // a temporary; null when the window has no font
 
+    // As MFC's: SetScrollInfo fills in cbSize and answers TRUE (win32 answers the new position); GetScrollInfo
+    // asks for the parts in nMask whatever lpScrollInfo->fMask holds.
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
     BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
     void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
@@ -193,8 +189,8 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
 
-    WNDPROC m_pfnSuper;  // the procedure the window had before it was subclassed; null: ::DefWindowProc
-    HWND m_hWndOwner;    // set by SetOwner; null: the parent is the owner
+    WNDPROC m_pfnSuper; // the procedure the window had before it was subclassed; null: ::DefWindowProc
+    HWND m_hWndOwner;   // set by SetOwner; null: the parent is the owner
 
     DECLARE_MESSAGE_MAP()
 
@@ -234,7 +230,7 @@ public:
 
     virtual CWnd* GetMainWnd();
     virtual BOOL InitInstance();
-    virtual int Run();       // answers ExitInstance's result after WM_QUIT
+    virtual int Run();          // answers ExitInstance's result after WM_QUIT
     virtual int ExitInstance(); // the exit code of the WM_QUIT message
     virtual BOOL PumpMessage(); // FALSE on WM_QUIT; blocks until a message arrives
     virtual BOOL PreTranslateMessage(MSG* pMsg);

@@ -108,8 +108,8 @@ TEST_F(MessageLoopTest, KeysForAChildAreOfferedUpTheParentChain)
          "child PreTranslateMessage WM_CHAR | parent PreTranslateMessage WM_CHAR for child | parent EN_UPDATE", "x"},
         {"a key the parent takes is not dispatched", WM_CHAR, 'x', false, true,
          "child PreTranslateMessage WM_CHAR | parent PreTranslateMessage WM_CHAR for child", ""},
-        {"a key the child takes never reaches the parent", WM_CHAR, 'x', true, false, "child PreTranslateMessage WM_CHAR",
-         ""},
+        {"a key the child takes never reaches the parent", WM_CHAR, 'x', true, false,
+         "child PreTranslateMessage WM_CHAR", ""},
         {"a key-down is offered the same way", WM_KEYDOWN, VK_F9, false, false,
          "child PreTranslateMessage WM_KEYDOWN | parent PreTranslateMessage WM_KEYDOWN for child", ""},
     };

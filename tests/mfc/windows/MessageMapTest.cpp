@@ -148,7 +148,8 @@ TEST_F(MessageMapTest, ReflectedEditUpdateReachesTheChildFirst)
          [](EventLog* pLog) { return std::make_unique<QxTest::CReflectExEdit>(pLog); },
          "child EN_UPDATE | parent EN_UPDATE"},
         {"ON_CONTROL_REFLECT_EX answering TRUE keeps it",
-         [](EventLog* pLog) {
+         [](EventLog* pLog)
+         {
              auto edit = std::make_unique<QxTest::CReflectExEdit>(pLog);
              edit->m_bTake = true;
              return std::unique_ptr<QxTest::CProbeEdit>(std::move(edit));
@@ -179,19 +180,22 @@ TEST_F(MessageMapTest, NotificationsAreReflectedToTheChildFirst)
     };
     const Case cases[] = {
         {"a child with ON_NOTIFY_REFLECT answers itself",
-         [this](std::unique_ptr<QxTest::CProbeEdit>& edit) {
+         [this](std::unique_ptr<QxTest::CProbeEdit>& edit)
+         {
              edit = std::make_unique<QxTest::CReflectNotifyWnd>(&m_log);
              return QxTest::CreateChildEdit(*edit, m_wnd) ? edit->m_hWnd : nullptr;
          },
          "child notify", 77},
         {"a child object without the entry leaves it to the parent's ON_NOTIFY",
-         [this](std::unique_ptr<QxTest::CProbeEdit>& edit) {
+         [this](std::unique_ptr<QxTest::CProbeEdit>& edit)
+         {
              edit = std::make_unique<QxTest::CProbeEdit>(&m_log);
              return QxTest::CreateChildEdit(*edit, m_wnd) ? edit->m_hWnd : nullptr;
          },
          "parent notify 101", 42},
         {"a sender without an object goes to the parent's ON_NOTIFY",
-         [this](std::unique_ptr<QxTest::CProbeEdit>&) {
+         [this](std::unique_ptr<QxTest::CProbeEdit>&)
+         {
              return CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 10, 10, m_wnd.m_hWnd,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(QxTest::kEditId)),
                                     AfxGetInstanceHandle(), nullptr);
@@ -205,8 +209,7 @@ TEST_F(MessageMapTest, NotificationsAreReflectedToTheChildFirst)
         ASSERT_NE(nullptr, hWndFrom) << c.name;
         m_log.clear();
         NMHDR header = {hWndFrom, QxTest::kEditId, QxTest::kProbeNotifyCode};
-        EXPECT_EQ(c.result, m_wnd.SendMessage(WM_NOTIFY, QxTest::kEditId, reinterpret_cast<LPARAM>(&header)))
-            << c.name;
+        EXPECT_EQ(c.result, m_wnd.SendMessage(WM_NOTIFY, QxTest::kEditId, reinterpret_cast<LPARAM>(&header))) << c.name;
         EXPECT_EQ(c.expected, Join(m_log)) << c.name;
         if (edit == nullptr)
             ::DestroyWindow(hWndFrom);

@@ -86,10 +86,12 @@ TEST(PaintDc, PaintsTheWholeClientArea)
         {"bottom right", 59, 39, wnd.m_paintColor},
     };
     // The X server may show the window a little after the paint: read until the colour arrives.
-    QxTest::PumpUntil([&] {
-        dib.CaptureClient(wnd.m_hWnd);
-        return dib.GetPixel(59, 39) == wnd.m_paintColor;
-    });
+    QxTest::PumpUntil(
+        [&]
+        {
+            dib.CaptureClient(wnd.m_hWnd);
+            return dib.GetPixel(59, 39) == wnd.m_paintColor;
+        });
     ExpectPixels(dib, probes, sizeof(probes) / sizeof(probes[0]));
 }
 
@@ -162,10 +164,12 @@ TEST(DeviceContext, DrawsIntoADibSectionPixelExact)
 
     // An image whose left half is the mask colour draws only its right half.
     CBitmap strip;
-    MakeFilledBitmap(strip, pDC, 8, 8, [](CDC& dc) {
-        dc.FillSolidRect(0, 0, 4, 8, kMaskColor);
-        dc.FillSolidRect(4, 0, 4, 8, kNavy);
-    });
+    MakeFilledBitmap(strip, pDC, 8, 8,
+                     [](CDC& dc)
+                     {
+                         dc.FillSolidRect(0, 0, 4, 8, kMaskColor);
+                         dc.FillSolidRect(4, 0, 4, 8, kNavy);
+                     });
     CImageList images;
     ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32 | ILC_MASK, 1, 1));
     EXPECT_EQ(0, images.Add(&strip, kMaskColor));

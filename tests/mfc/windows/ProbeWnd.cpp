@@ -169,8 +169,8 @@ BOOL CProbeWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 
 void CProbeWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    m_lastArgs = Format("keydown %d %d %d", static_cast<int>(nChar), static_cast<int>(nRepCnt),
-                        static_cast<int>(nFlags));
+    m_lastArgs =
+        Format("keydown %d %d %d", static_cast<int>(nChar), static_cast<int>(nRepCnt), static_cast<int>(nFlags));
 }
 
 void CProbeWnd::OnTimer(UINT_PTR nIDEvent)
@@ -180,8 +180,8 @@ void CProbeWnd::OnTimer(UINT_PTR nIDEvent)
 
 void CProbeWnd::OnSetFocus(CWnd* pOldWnd)
 {
-    m_lastArgs = pOldWnd == nullptr ? "setfocus from nobody"
-                                    : Format("setfocus from %d", pOldWnd->GetDlgCtrlID(), 0, 0);
+    m_lastArgs =
+        pOldWnd == nullptr ? "setfocus from nobody" : Format("setfocus from %d", pOldWnd->GetDlgCtrlID(), 0, 0);
 }
 
 LRESULT CProbeWnd::OnSetText(WPARAM, LPARAM)

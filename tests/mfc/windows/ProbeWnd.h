@@ -19,8 +19,8 @@ const UINT kEditId = 101;                      // child id of the probes' edit b
 const UINT kCommandA = 40001;                  // handled by ON_COMMAND, with an update handler
 const UINT kCommandRangeFirst = 40010;         // ON_COMMAND_RANGE first..last
 const UINT kCommandRangeLast = 40019;
-const UINT kCommandNoHandler = 40050;          // nothing handles it
-const UINT kProbeNotifyCode = 0x1234;          // a notification code only the probes know
+const UINT kCommandNoHandler = 40050; // nothing handles it
+const UINT kProbeNotifyCode = 0x1234; // a notification code only the probes know
 
 extern const UINT kProbeRegisteredMessage; // registered by a static initialiser, after the maps were built
 extern const UINT kNeverRegisteredMessage; // stays 0: its entry must match nothing, not even WM_NULL
@@ -38,13 +38,13 @@ class CProbeWnd : public CWnd
 public:
     explicit CProbeWnd(EventLog* pLog);
 
-    EventLog* m_pLog;                // not owned
+    EventLog* m_pLog;                  // not owned
     HWND m_hWndSeenInCreate = nullptr; // m_hWnd while OnCreate ran
     bool m_bPermanentInCreate = false; // FromHandlePermanent gave this object during OnCreate
-    std::string m_lastArgs;          // cracked arguments of the last size/mouse/key/timer/focus handler
-    bool m_bCommandAEnabled = true;  // what the update handler of kCommandA decides
-    bool m_bEatKeys = false;         // PreTranslateMessage takes WM_KEYDOWN and WM_CHAR
-    bool m_bPaintSolid = false;      // WM_PAINT fills the client area with m_paintColor
+    std::string m_lastArgs;            // cracked arguments of the last size/mouse/key/timer/focus handler
+    bool m_bCommandAEnabled = true;    // what the update handler of kCommandA decides
+    bool m_bEatKeys = false;           // PreTranslateMessage takes WM_KEYDOWN and WM_CHAR
+    bool m_bPaintSolid = false;        // WM_PAINT fills the client area with m_paintColor
     COLORREF m_paintColor = RGB(0, 0, 0);
     int m_nPaintCount = 0;
     UINT m_currentMessageInSetText = 0; // GetCurrentMessage()->message after a nested send in OnSetText
@@ -87,9 +87,7 @@ protected:
 class CDestroyLoggingWnd : public CWnd
 {
 public:
-    explicit CDestroyLoggingWnd(EventLog* pLog) : m_pLog(pLog)
-    {
-    }
+    explicit CDestroyLoggingWnd(EventLog* pLog) : m_pLog(pLog) {}
     EventLog* m_pLog; // not owned
 
 protected:
@@ -101,10 +99,8 @@ protected:
 class CProbeEdit : public CWnd
 {
 public:
-    explicit CProbeEdit(EventLog* pLog) : m_pLog(pLog)
-    {
-    }
-    EventLog* m_pLog;       // not owned
+    explicit CProbeEdit(EventLog* pLog) : m_pLog(pLog) {}
+    EventLog* m_pLog;        // not owned
     bool m_bEatKeys = false; // PreTranslateMessage takes WM_KEYDOWN and WM_CHAR
 
 protected:
