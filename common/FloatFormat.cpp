@@ -1,13 +1,14 @@
 // CFloatFormat and CDoubleFormat. Both run FormatReal and the number reader of NumberText; they differ
-// only in their Width (thresholds, precision limit, single-precision rounding).
+// only in their Width (thresholds, precision limit, single-precision rounding constant).
 //   FormatReal: NaN/zero threshold -> zero text | infinity | scientific (large, tiny, beyond 64 bits)
-//               | fixed notation rounded by adding half a unit of the last decimal.
+//               | fixed notation: half a unit of the last decimal added and truncated, in exact arithmetic.
 #include "common/FloatFormat.h"
 
 #include "common/NumberText.h"
 #include "common/Serializer.h"
 #include "common/Value.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace Quorix
@@ -22,13 +23,13 @@ const char kDecimalMark = ',';
 const char kZeroText[] = "0";
 const char kInfinityText[] = "inf";
 const int kMaxPrecision = 9;
-// Half a unit of the last shown decimal and the scale of the decimals, by precision.
+// Half a unit of the last shown decimal, by precision (for CFloatFormat its single-precision value).
 const double kHalfUnit[kMaxPrecision + 1] = {0.5, 0.05, 0.005, 0.0005, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
-const double kScale[kMaxPrecision + 1] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-const unsigned long long kScaleInt[kMaxPrecision + 1] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL};
 // Magnitudes from here on have no signed 64-bit integer part.
 const double kInt64Limit = 9223372036854775808.0;
+
+// Scientific text with this many decimals reads back as the very value it shows.
+const int kRoundTripDecimals = 16;
 
 // What distinguishes the two classes.
 struct Width
@@ -37,11 +38,12 @@ struct Width
     double zeroThreshold; // magnitudes below count as zero
     double upperLimit;    // positive values from here on are scientific
     double lowerLimit;    // non-zero magnitudes below are scientific
+    double largest;       // largest finite magnitude of the type
     bool single;          // rounding constants and parsing in single precision
 };
 
-const Width kFloatWidth = {6, 1e-7, 1e10, 1e-6, true};
-const Width kDoubleWidth = {9, 1e-10, 1e13, 1e-9, false};
+const Width kFloatWidth = {6, 1e-7, 1e10, 1e-6, FLT_MAX, true};
+const Width kDoubleWidth = {9, 1e-10, 1e13, 1e-9, DBL_MAX, false};
 
 const char kFloatClassName[] = "Common::CFloatFormat";
 const char kDoubleClassName[] = "Common::CDoubleFormat";
@@ -103,6 +105,29 @@ std::string WithAffixes(const FloatSettings& settings, const std::string& number
     return text;
 }
 
+bool ReadsBackFinite(const std::string& text, const Width& width)
+{
+    const NumberText::RealSyntax plain = {0, 0, 0};
+    double value = 0.0;
+    return NumberText::ParseReal(text, plain, width.single, value);
+}
+
+// Rounding can carry the largest values past the type's range ("2e+308" for 1.7e308 without decimals);
+// such a text would not read back, so it gets as many more decimals as it takes to stay in range.
+std::string ScientificText(double x, int precision, const Width& width)
+{
+    std::string text = NumberText::FormatScientific(x, precision);
+    if (std::fabs(x) * 2.0 < width.largest)
+    {
+        return text;
+    }
+    for (int decimals = precision + 1; decimals <= kRoundTripDecimals && !ReadsBackFinite(text, width); ++decimals)
+    {
+        text = NumberText::FormatScientific(x, decimals);
+    }
+    return text;
+}
+
 std::string FormatReal(const FloatSettings& settings, double x, const Width& width)
 {
     const int precision = settings.precision;
@@ -116,7 +141,7 @@ std::string FormatReal(const FloatSettings& settings, double x, const Width& wid
     }
     if (x >= width.upperLimit || (x != 0.0 && std::fabs(x) < width.lowerLimit))
     {
-        return NumberText::FormatScientific(x, precision);
+        return ScientificText(x, precision, width);
     }
     if (x == 0.0)
     {
@@ -126,20 +151,16 @@ std::string FormatReal(const FloatSettings& settings, double x, const Width& wid
     bool negative = x < 0.0;
     const double half =
         width.single ? static_cast<double>(static_cast<float>(kHalfUnit[precision])) : kHalfUnit[precision];
-    const double rounded = std::fabs(x) + half;
-    if (rounded >= kInt64Limit)
+    if (std::fabs(x) >= kInt64Limit)
     {
         // Only negative values get here (large positive ones are scientific already).
-        return NumberText::FormatScientific(x, precision);
+        return ScientificText(x, precision, width);
     }
-    unsigned long long integerPart = static_cast<unsigned long long>(static_cast<long long>(rounded));
-    unsigned long long decimals =
-        static_cast<unsigned long long>((rounded - static_cast<double>(integerPart)) * kScale[precision]);
-    if (decimals >= kScaleInt[precision])
-    {
-        decimals -= kScaleInt[precision];
-        ++integerPart;
-    }
+    // Half a unit is added and the sum truncated as the exact numbers would be: rounding the sum to a
+    // double first would change digits wherever a unit of the last decimal is near the value's precision.
+    unsigned long long integerPart = 0;
+    unsigned long long decimals = 0;
+    NumberText::RoundFixed(std::fabs(x), half, precision, integerPart, decimals);
     if (integerPart == 0 && decimals == 0)
     {
         negative = false; // what is shown is zero: no "-0"

@@ -26,10 +26,12 @@ struct FloatSettings
     char separator;        // groups the integer part in fixed notation; not a digit, ',' or an exponent letter
 };
 
-// Both formats write fixed notation "[prefix][-]1 234,5[suffix]" rounded to the precision (a value that
-// rounds to zero has no sign), and scientific notation "1.5e+013" (at least three exponent digits, no
-// prefix, suffix or grouping) at or above the upper threshold, below the lower one, and for negative
-// values beyond the 64-bit range; infinities are "inf" and "-inf", NaN shows as zero.
+// Both formats write fixed notation "[prefix][-]1 234,5[suffix]" rounded to the precision by adding half a
+// unit of the last decimal (for CFloatFormat its single-precision value) and truncating, computed without
+// floating-point error (a value that rounds to zero has no sign), and scientific notation "1.5e+013" (at least three
+// exponent digits, no prefix, suffix or grouping) at or above the upper threshold, below the lower one, and for
+// negative values beyond the 64-bit range; infinities are "inf" and "-inf", NaN shows as zero. A value so close to the
+// type's largest that its rounded scientific text would overflow gets more decimals instead.
 //
 // Reading is strict and accepts every text the format writes: blanks around it, the format's prefix and
 // suffix (each optional), a sign, digits grouped by the format's separator, the decimal mark ',' (or '.'

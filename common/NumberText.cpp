@@ -30,6 +30,89 @@ const long long kExponentSaturation = 1000000000LL;
 // sticky digit, so the C library never sees an unbounded text.
 const size_t kMaxSignificantDigits = 800;
 
+// An unsigned integer of kLimbs 32-bit limbs, least significant first: wide enough for a double below
+// 2^63 and one above 2^-100, both scaled to integers, times 10^9.
+const int kLimbs = 8;
+const int kLimbBits = 32;
+const unsigned long long kLimbMask = 0xFFFFFFFFULL;
+const int kMantissaBits = 53;
+// Values below 2^-kMaxFractionBits cannot change the rounding of a fixed-point text; they count as 0.
+const int kMaxFractionBits = 100;
+
+struct BigUnsigned
+{
+    unsigned long limb[kLimbs] = {}; // limb i holds bits 32*i to 32*i+31
+};
+
+void AddAt(BigUnsigned& big, int word, unsigned long long value)
+{
+    for (int i = word; i < kLimbs && value != 0; ++i)
+    {
+        const unsigned long long sum = big.limb[i] + (value & kLimbMask);
+        big.limb[i] = static_cast<unsigned long>(sum & kLimbMask);
+        value = (value >> kLimbBits) + (sum >> kLimbBits);
+    }
+}
+
+// Adds mantissa * 2^shift.
+void AddShifted(BigUnsigned& big, unsigned long long mantissa, int shift)
+{
+    const int word = shift / kLimbBits;
+    const int bit = shift % kLimbBits;
+    AddAt(big, word, (mantissa & kLimbMask) << bit);
+    AddAt(big, word + 1, (mantissa >> kLimbBits) << bit);
+}
+
+void MultiplySmall(BigUnsigned& big, unsigned long factor)
+{
+    unsigned long long carry = 0;
+    for (int i = 0; i < kLimbs; ++i)
+    {
+        const unsigned long long product = static_cast<unsigned long long>(big.limb[i]) * factor + carry;
+        big.limb[i] = static_cast<unsigned long>(product & kLimbMask);
+        carry = product >> kLimbBits;
+    }
+}
+
+void ShiftRight(BigUnsigned& big, int shift)
+{
+    const int word = shift / kLimbBits;
+    const int bit = shift % kLimbBits;
+    for (int i = 0; i < kLimbs; ++i)
+    {
+        const unsigned long long low = i + word < kLimbs ? big.limb[i + word] : 0;
+        const unsigned long long high = i + word + 1 < kLimbs ? big.limb[i + word + 1] : 0;
+        big.limb[i] = static_cast<unsigned long>((((high << kLimbBits) | low) >> bit) & kLimbMask);
+    }
+}
+
+// Divides in place and answers the remainder.
+unsigned long DivideSmall(BigUnsigned& big, unsigned long divisor)
+{
+    unsigned long long remainder = 0;
+    for (int i = kLimbs - 1; i >= 0; --i)
+    {
+        const unsigned long long current = (remainder << kLimbBits) | big.limb[i];
+        big.limb[i] = static_cast<unsigned long>(current / divisor);
+        remainder = current % divisor;
+    }
+    return static_cast<unsigned long>(remainder);
+}
+
+// value = mantissa * 2^exponent exactly, with an integer mantissa below 2^53; false for 0.
+bool Decompose(double value, unsigned long long& mantissa, int& exponent)
+{
+    if (value == 0.0)
+    {
+        return false;
+    }
+    int binaryExponent = 0;
+    const double fraction = std::frexp(value, &binaryExponent);
+    mantissa = static_cast<unsigned long long>(std::ldexp(fraction, kMantissaBits));
+    exponent = binaryExponent - kMantissaBits;
+    return true;
+}
+
 bool IsExponentLetter(char c)
 {
     return c == 'e' || c == 'E' || c == 'd' || c == 'D';
@@ -340,6 +423,42 @@ bool ParseReal(const std::string& text, const RealSyntax& syntax, bool single, d
     }
     out = parts.negative ? -value : value;
     return true;
+}
+
+void RoundFixed(double magnitude, double half, int precision, unsigned long long& integerPart,
+                unsigned long long& decimals)
+{
+    unsigned long scale = 1;
+    for (int i = 0; i < precision; ++i)
+    {
+        scale *= 10;
+    }
+    unsigned long long mantissas[2] = {0, 0};
+    int exponents[2] = {0, 0};
+    const bool present[2] = {Decompose(magnitude, mantissas[0], exponents[0]) &&
+                                 magnitude >= std::ldexp(1.0, -kMaxFractionBits),
+                             Decompose(half, mantissas[1], exponents[1]) && half >= std::ldexp(1.0, -kMaxFractionBits)};
+    // Both terms become integers over the common denominator 2^fractionBits.
+    int fractionBits = 0;
+    for (int i = 0; i < 2; ++i)
+    {
+        if (present[i] && -exponents[i] > fractionBits)
+        {
+            fractionBits = -exponents[i];
+        }
+    }
+    BigUnsigned sum;
+    for (int i = 0; i < 2; ++i)
+    {
+        if (present[i])
+        {
+            AddShifted(sum, mantissas[i], exponents[i] + fractionBits);
+        }
+    }
+    MultiplySmall(sum, scale);
+    ShiftRight(sum, fractionBits);
+    decimals = DivideSmall(sum, scale);
+    integerPart = (static_cast<unsigned long long>(sum.limb[1]) << kLimbBits) | sum.limb[0];
 }
 
 std::string FormatScientific(double x, int precision)

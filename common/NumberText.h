@@ -39,7 +39,13 @@ struct RealSyntax
 // width; values below its smallest magnitude become 0 (or a subnormal).
 bool ParseReal(const std::string& text, const RealSyntax& syntax, bool single, double& out);
 
-// Scientific notation of a finite x with precision decimals (0-9), rounded by the C library, then made
+// Fixed-point rounding without floating-point error: integerPart and decimals (below 10^precision) of
+// floor((magnitude + half) * 10^precision), computed exactly from the two doubles' binary values.
+// Preconditions: 0 <= magnitude < 2^63, 0 <= half <= 0.5, 0 <= precision <= 9.
+void RoundFixed(double magnitude, double half, int precision, unsigned long long& integerPart,
+                unsigned long long& decimals);
+
+// Scientific notation of a finite x with precision decimals (0-16), rounded by the C library, then made
 // independent of it: "-", one digit, "." and the decimals without trailing zeros (no "." when none is
 // left), "e", the exponent's sign and at least three exponent digits: "1.5e+013", "5e-010".
 std::string FormatScientific(double x, int precision);
