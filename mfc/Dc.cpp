@@ -105,6 +105,12 @@ int CDC::SelectObject(CRgn* pRgn)
     return ::SelectClipRgn(m_hDC, static_cast<HRGN>(pRgn->m_hObject));
 }
 
+CGdiObject* CDC::SelectObject(CGdiObject* pObject)
+{
+    ASSERT(m_hDC != nullptr && pObject != nullptr);
+    return CGdiObject::FromHandle(::SelectObject(m_hDC, pObject->m_hObject));
+}
+
 HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
 {
     ASSERT(m_hDC != nullptr);

@@ -153,7 +153,8 @@ public:
     CBrush* SelectObject(CBrush* pBrush);
     CFont* SelectObject(CFont* pFont);
     CBitmap* SelectObject(CBitmap* pBitmap);
-    int SelectObject(CRgn* pRgn); // a clipping region: answers the region type
+    int SelectObject(CRgn* pRgn);                  // a clipping region: answers the region type
+    CGdiObject* SelectObject(CGdiObject* pObject); // any object but a region (e.g. one SelectStockObject answered)
     HGDIOBJ SelectObject(HGDIOBJ hObject);
     CGdiObject* SelectStockObject(int nIndex);
 

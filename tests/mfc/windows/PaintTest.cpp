@@ -145,6 +145,10 @@ TEST(DeviceContext, DrawsIntoADibSectionPixelExact)
         pDC->SelectObject(pOldBrush);
     }
     EXPECT_EQ(hOriginalBrush, GetCurrentObject(dib.GetDC(), OBJ_BRUSH));
+    CGdiObject* pOldStock = pDC->SelectStockObject(BLACK_BRUSH);
+    EXPECT_EQ(GetStockObject(BLACK_BRUSH), GetCurrentObject(dib.GetDC(), OBJ_BRUSH));
+    pDC->SelectObject(pOldStock); // a stock object's temporary puts the previous brush back too
+    EXPECT_EQ(hOriginalBrush, GetCurrentObject(dib.GetDC(), OBJ_BRUSH));
 
     // Clipping: the excluded strip keeps the white below.
     const int saved = pDC->SaveDC();
