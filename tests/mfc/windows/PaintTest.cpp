@@ -70,7 +70,8 @@ TEST(PaintDc, PaintsTheWholeClientArea)
     QxTest::CProbeWnd wnd(&log);
     wnd.m_bPaintSolid = true;
     wnd.m_paintColor = RGB(0x30, 0x90, 0x50);
-    ASSERT_TRUE(QxTest::CreateProbePopup(wnd, 80, 80, 60, 40));
+    // Away from the corner where other programs put their windows: the pixels are read from the screen.
+    ASSERT_TRUE(QxTest::CreateProbePopup(wnd, 960, 760, 60, 40));
     SetForegroundWindow(wnd.m_hWnd);
     wnd.UpdateWindow();
     ASSERT_TRUE(QxTest::PumpUntil([&] { return wnd.m_nPaintCount > 0; }));
