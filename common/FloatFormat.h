@@ -44,6 +44,8 @@ struct FloatSettings
 // a restored precision is brought into range, and a restore that fails part-way leaves the settings as
 // they were. No lock, no shared state.
 
+// TypeFloat: precision 0-6, zero below 1e-7, scientific from 1e10 and below 1e-6. Default and registry
+// settings: 2 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
 class CFloatFormat : public CFormat
 {
 public:
@@ -66,9 +68,11 @@ public:
     static CFormat* CreateInstance();     // (2, false, true, 0, 0, ' ')
 
 private:
-    FloatSettings m_settings;
+    FloatSettings m_settings; // precision in range; changed only by Serialize after construction
 };
 
+// TypeDouble: precision 0-9, zero below 1e-10, scientific from 1e13 and below 1e-9. Default and registry
+// settings: 3 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
 class CDoubleFormat : public CFormat
 {
 public:
@@ -91,7 +95,7 @@ public:
     static CFormat* CreateInstance();     // (3, false, true, 0, 0, ' ')
 
 private:
-    FloatSettings m_settings;
+    FloatSettings m_settings; // precision in range; changed only by Serialize after construction
 };
 
 } // namespace Common

@@ -67,6 +67,8 @@ struct ByteIntegerSettings
 // The record (Serialize) is {int32 version 1, int32 mode, bool showZero, [separator byte,] bool prefix,
 // bool pad}; a restore that fails part-way leaves the settings as they were. No lock, no shared state.
 
+// TypeChar (signed 8-bit): decimal "-128" to "127", two hexadecimal digits of the bit pattern, or the
+// character itself. Default and registry settings: character mode, prefix, pad.
 class CCharFormat : public CFormat
 {
 public:
@@ -90,9 +92,11 @@ public:
     static CFormat* CreateInstance();     // (character, true, true, true)
 
 private:
-    ByteIntegerSettings m_settings;
+    ByteIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
+// TypeUChar (unsigned 8-bit): decimal "0" to "255", two hexadecimal digits, or the character itself.
+// Default and registry settings: character mode, prefix, pad.
 class CUCharFormat : public CFormat
 {
 public:
@@ -116,9 +120,11 @@ public:
     static CFormat* CreateInstance();     // (character, true, true, true)
 
 private:
-    ByteIntegerSettings m_settings;
+    ByteIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
+// TypeShort (signed 16-bit), four hexadecimal digits. Default and registry settings: decimal, grouped by
+// blanks, prefix, pad.
 class CShortFormat : public CFormat
 {
 public:
@@ -142,9 +148,11 @@ public:
     static CFormat* CreateInstance();     // (decimal, true, ' ', true, true)
 
 private:
-    WideIntegerSettings m_settings;
+    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
+// TypeUShort (unsigned 16-bit), four hexadecimal digits. Default and registry settings: decimal, grouped by
+// blanks, prefix, pad.
 class CUShortFormat : public CFormat
 {
 public:
@@ -168,9 +176,11 @@ public:
     static CFormat* CreateInstance();     // (decimal, true, ' ', true, true)
 
 private:
-    WideIntegerSettings m_settings;
+    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
+// TypeLong (signed 32-bit), eight hexadecimal digits. Default and registry settings: decimal, grouped by
+// blanks, prefix, no pad.
 class CLongFormat : public CFormat
 {
 public:
@@ -194,9 +204,11 @@ public:
     static CFormat* CreateInstance();     // (decimal, true, ' ', true, false)
 
 private:
-    WideIntegerSettings m_settings;
+    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
+// TypeULong (unsigned 32-bit), eight hexadecimal digits. Default and registry settings: decimal, grouped by
+// blanks, prefix, no pad.
 class CULongFormat : public CFormat
 {
 public:
@@ -220,9 +232,11 @@ public:
     static CFormat* CreateInstance();     // (decimal, true, ' ', true, false)
 
 private:
-    WideIntegerSettings m_settings;
+    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
+// TypeInt64 (signed 64-bit), sixteen hexadecimal digits. Default and registry settings: decimal, grouped by
+// blanks, prefix, no pad.
 class CInt64Format : public CFormat
 {
 public:
@@ -246,7 +260,7 @@ public:
     static CFormat* CreateInstance();     // (decimal, true, ' ', true, false)
 
 private:
-    WideIntegerSettings m_settings;
+    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
 } // namespace Common
