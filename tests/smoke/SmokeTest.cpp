@@ -41,9 +41,11 @@ TEST(SmokeDisplay, PaintedWindowReadsBackFromScreen)
     ASSERT_NE(0, RegisterClassA(&wc));
 
     g_paintCount = 0;
-    HWND hWnd = CreateWindowExA(WS_EX_TOPMOST, kSmokeClass, "smoke", WS_POPUP | WS_VISIBLE, 50, 50, 120, 80, nullptr,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND hWnd = CreateWindowExA(WS_EX_TOPMOST, kSmokeClass, "smoke", WS_POPUP, 50, 50, 120, 80, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, hWnd);
+    // Shown without activation: without a window manager, Wine takes seconds to destroy an activated window.
+    ShowWindow(hWnd, SW_SHOWNOACTIVATE);
     SetForegroundWindow(hWnd);
     UpdateWindow(hWnd);
     ASSERT_TRUE(QxTest::PumpUntil([] { return g_paintCount > 0; }));
