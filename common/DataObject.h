@@ -58,7 +58,10 @@ public:
 
     CDataObject();
     // Tells the sinks (NotifyDestroy). An exception from a sink passes on to whoever destroyed the object,
-    // after the object's own record has been freed; the sinks after it are not called.
+    // after the object's own record has been freed; the sinks after it are not called. Derived destructors
+    // inherit this contract. A class that also derives from a base whose virtual destructor cannot throw
+    // (a framework document or window) must declare its own destructor noexcept: an exception from a sink
+    // while such an object is destroyed then ends the program.
     virtual ~CDataObject() noexcept(false);
 
     CDataObject(const CDataObject&) = delete;
