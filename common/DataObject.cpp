@@ -32,13 +32,13 @@ namespace
 {
 const long kRecordVersion = 1;
 
-template <typename T> struct Tag
+template<typename T> struct Tag
 {
     typedef T type;
 };
 
 // Calls visit(Tag<T>()) with the carrier type T of a ValueType 1-13; other codes give fallback.
-template <typename R, typename Visitor> R VisitType(int type, Visitor visit, R fallback)
+template<typename R, typename Visitor> R VisitType(int type, Visitor visit, R fallback)
 {
     switch (type)
     {
@@ -73,11 +73,12 @@ template <typename R, typename Visitor> R VisitType(int type, Visitor visit, R f
     }
 }
 
-template <typename T> int TypeCodeOf()
+template<typename T> int TypeCodeOf()
 {
     return FieldDetail::AccessorType<T>::kType;
 }
 
+// clang-format off
 // The payload of a value known to be of T's type.
 const CString& PayloadOf(const CValue& value, Tag<CString>) { return value.GetMfcString(); }
 const std::string& PayloadOf(const CValue& value, Tag<std::string>) { return value.GetStlString(); }
@@ -92,7 +93,9 @@ bool PayloadOf(const CValue& value, Tag<bool>) { return value.GetBool(); }
 float PayloadOf(const CValue& value, Tag<float>) { return value.GetFloat(); }
 double PayloadOf(const CValue& value, Tag<double>) { return value.GetDouble(); }
 void* PayloadOf(const CValue& value, Tag<void*>) { return value.GetPointer(); }
+// clang-format on
 
+// clang-format off
 // The typed formatting operation of a value's type.
 CString FormatAsMfc(const CFormat& f, const CString& v, CDataObject* o) { return f.FormatMfcStringMfc(v, o); }
 CString FormatAsMfc(const CFormat& f, const std::string& v, CDataObject* o) { return f.FormatStlStringMfc(v, o); }
@@ -121,7 +124,9 @@ std::string FormatAsStl(const CFormat& f, bool v, CDataObject* o) { return f.For
 std::string FormatAsStl(const CFormat& f, float v, CDataObject* o) { return f.FormatFloatStl(v, o); }
 std::string FormatAsStl(const CFormat& f, double v, CDataObject* o) { return f.FormatDoubleStl(v, o); }
 std::string FormatAsStl(const CFormat& f, void* v, CDataObject* o) { return f.FormatPointerStl(v, o); }
+// clang-format on
 
+// clang-format off
 // The typed parsing operation of an out-value's type.
 bool ParseAs(const CFormat& f, const CString& t, CString& v, CDataObject* o) { return f.ParseMfcStringMfc(t, v, o); }
 bool ParseAs(const CFormat& f, const CString& t, std::string& v, CDataObject* o) { return f.ParseStlStringMfc(t, v, o); }
@@ -150,12 +155,15 @@ bool ParseAs(const CFormat& f, const std::string& t, bool& v, CDataObject* o) { 
 bool ParseAs(const CFormat& f, const std::string& t, float& v, CDataObject* o) { return f.ParseFloatStl(t, v, o); }
 bool ParseAs(const CFormat& f, const std::string& t, double& v, CDataObject* o) { return f.ParseDoubleStl(t, v, o); }
 bool ParseAs(const CFormat& f, const std::string& t, void*& v, CDataObject* o) { return f.ParsePointerStl(t, v, o); }
+// clang-format on
 
+// clang-format off
 // A text refused by a string field's format is stored as it is, in the field's string kind.
 void AsFieldText(const CString& text, CString& out) { out = text; }
 void AsFieldText(const CString& text, std::string& out) { out = ToStlString(text); }
 void AsFieldText(const std::string& text, CString& out) { out = ToMfcString(text); }
 void AsFieldText(const std::string& text, std::string& out) { out = text; }
+// clang-format on
 
 // Every numeric and bool value fits a long double exactly (64-bit mantissa), so it is the common ground
 // on which a conversion is checked for exactness.
@@ -200,7 +208,7 @@ bool AsLongDouble(const CValue& value, long double& out)
     }
 }
 
-template <typename T> bool ExactNumber(long double number, T& out)
+template<typename T> bool ExactNumber(long double number, T& out)
 {
     if constexpr (std::is_same<T, bool>::value)
     {
@@ -237,7 +245,7 @@ template <typename T> bool ExactNumber(long double number, T& out)
 
 // A value of another type than T as a T, when no information is lost: numbers and bools among
 // themselves (bools only from 0 and 1), the two string kinds between each other. Nothing else converts.
-template <typename T> bool ConvertExactly(const CValue& value, T& out)
+template<typename T> bool ConvertExactly(const CValue& value, T& out)
 {
     if constexpr (std::is_same<T, CString>::value)
     {
@@ -280,7 +288,7 @@ bool IsUsable(const CDataObject::FieldRef& ref)
     return ref.first != nullptr && ref.second != nullptr;
 }
 
-template <typename T> T CallGetter(CDataObject& self, int id)
+template<typename T> T CallGetter(CDataObject& self, int id)
 {
     const CDataObject::FieldRef ref = self.GetField(id);
     if (!IsUsable(ref) || ref.first->GetType() != TypeCodeOf<T>())
@@ -289,7 +297,7 @@ template <typename T> T CallGetter(CDataObject& self, int id)
     return getter != nullptr ? getter->Get(*ref.second) : T();
 }
 
-template <typename T> bool CallSetter(CDataObject& self, int id, const T& value)
+template<typename T> bool CallSetter(CDataObject& self, int id, const T& value)
 {
     const CDataObject::FieldRef ref = self.GetField(id);
     if (!IsUsable(ref) || ref.first->GetType() != TypeCodeOf<T>())
@@ -301,7 +309,7 @@ template <typename T> bool CallSetter(CDataObject& self, int id, const T& value)
     return true;
 }
 
-template <typename Text> Text GetText(CDataObject& self, int id, const CFormat* format)
+template<typename Text> Text GetText(CDataObject& self, int id, const CFormat* format)
 {
     const CDataObject::FieldRef ref = self.GetField(id);
     if (!IsUsable(ref))
@@ -309,7 +317,8 @@ template <typename Text> Text GetText(CDataObject& self, int id, const CFormat* 
     const CFormat& chosen = ChooseFormat(format, *ref.first);
     return VisitType(
         ref.first->GetType(),
-        [&](auto tag) -> Text {
+        [&](auto tag) -> Text
+        {
             typedef typename decltype(tag)::type T;
             const CTypedFieldGetter<T>* getter = ref.first->GetTypedGetter<T>();
             if (getter == nullptr)
@@ -322,7 +331,7 @@ template <typename Text> Text GetText(CDataObject& self, int id, const CFormat* 
         Text());
 }
 
-template <typename Text> bool SetText(CDataObject& self, int id, const Text& text, const CFormat* format)
+template<typename Text> bool SetText(CDataObject& self, int id, const Text& text, const CFormat* format)
 {
     const CDataObject::FieldRef ref = self.GetField(id);
     if (!IsUsable(ref))
@@ -330,7 +339,8 @@ template <typename Text> bool SetText(CDataObject& self, int id, const Text& tex
     const CFormat& chosen = ChooseFormat(format, *ref.first);
     return VisitType(
         ref.first->GetType(),
-        [&](auto tag) -> bool {
+        [&](auto tag) -> bool
+        {
             typedef typename decltype(tag)::type T;
             const CTypedFieldSetter<T>* setter = ref.first->GetTypedSetter<T>();
             if (setter == nullptr)
@@ -433,6 +443,7 @@ CFormat* CDataObject::GetFieldFormat(int id)
     return ref.first != nullptr ? ref.first->GetFormat() : nullptr;
 }
 
+// clang-format off
 CString CDataObject::GetMfcString(int id) { return CallGetter<CString>(*this, id); }
 std::string CDataObject::GetStlString(int id) { return CallGetter<std::string>(*this, id); }
 char CDataObject::GetChar(int id) { return CallGetter<char>(*this, id); }
@@ -446,6 +457,7 @@ bool CDataObject::GetBool(int id) { return CallGetter<bool>(*this, id); }
 float CDataObject::GetFloat(int id) { return CallGetter<float>(*this, id); }
 double CDataObject::GetDouble(int id) { return CallGetter<double>(*this, id); }
 void* CDataObject::GetPointer(int id) { return CallGetter<void*>(*this, id); }
+// clang-format on
 
 CValue CDataObject::GetValue(int id)
 {
@@ -454,7 +466,8 @@ CValue CDataObject::GetValue(int id)
         return CValue();
     return VisitType(
         ref.first->GetType(),
-        [&](auto tag) -> CValue {
+        [&](auto tag) -> CValue
+        {
             typedef typename decltype(tag)::type T;
             const CTypedFieldGetter<T>* getter = ref.first->GetTypedGetter<T>();
             return CValue(getter != nullptr ? getter->Get(*ref.second) : T());
@@ -462,6 +475,7 @@ CValue CDataObject::GetValue(int id)
         CValue());
 }
 
+// clang-format off
 bool CDataObject::SetMfcString(int id, const CString& value) { return CallSetter(*this, id, value); }
 bool CDataObject::SetStlString(int id, const std::string& value) { return CallSetter(*this, id, value); }
 bool CDataObject::SetChar(int id, char value) { return CallSetter(*this, id, value); }
@@ -475,6 +489,7 @@ bool CDataObject::SetBool(int id, bool value) { return CallSetter(*this, id, val
 bool CDataObject::SetFloat(int id, float value) { return CallSetter(*this, id, value); }
 bool CDataObject::SetDouble(int id, double value) { return CallSetter(*this, id, value); }
 bool CDataObject::SetPointer(int id, void* value) { return CallSetter(*this, id, value); }
+// clang-format on
 
 bool CDataObject::SetValue(int id, const CValue& value)
 {
@@ -483,7 +498,8 @@ bool CDataObject::SetValue(int id, const CValue& value)
         return false;
     return VisitType(
         ref.first->GetType(),
-        [&](auto tag) -> bool {
+        [&](auto tag) -> bool
+        {
             typedef typename decltype(tag)::type T;
             const CTypedFieldSetter<T>* setter = ref.first->GetTypedSetter<T>();
             if (setter == nullptr)

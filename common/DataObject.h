@@ -76,9 +76,9 @@ public:
     virtual CFieldMap* GetFieldMap();
     virtual bool HasGetter(int id);
     virtual bool HasSetter(int id);
-    virtual int GetFieldType(int id);          // TypeNone without a field
-    virtual std::string GetFieldName(int id);  // empty without a field
-    virtual CFormat* GetFieldFormat(int id);   // the field's own format, not a default; the field owns it
+    virtual int GetFieldType(int id);         // TypeNone without a field
+    virtual std::string GetFieldName(int id); // empty without a field
+    virtual CFormat* GetFieldFormat(int id);  // the field's own format, not a default; the field owns it
 
     // Typed getters: the getter's result when the field exists, is of the getter's type and has a getter;
     // else the type's zero or the empty string.

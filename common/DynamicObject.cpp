@@ -20,8 +20,8 @@ namespace Common
 
 namespace
 {
-const int kAllFieldsId = -1;  // notifications: every field changed
-const int kNoFieldId = -2;    // notifications: no particular field
+const int kAllFieldsId = -1; // notifications: every field changed
+const int kNoFieldId = -2;   // notifications: no particular field
 const long kRecordVersion = 1;
 
 bool IsReservedId(int id)
@@ -33,9 +33,7 @@ bool IsReservedId(int id)
 // Invariant: no value and no field under -1 or -2.
 struct CDynamicObject::Impl
 {
-    explicit Impl(bool notifyChanges) : fieldMap(new CFieldMap), notify(notifyChanges)
-    {
-    }
+    explicit Impl(bool notifyChanges) : fieldMap(new CFieldMap), notify(notifyChanges) {}
 
     CCritSection lock;                   // re-entrant; guards fieldMap and values, never held while notifying
     std::unique_ptr<CFieldMap> fieldMap; // owned; null only while the object is being destroyed
@@ -120,6 +118,7 @@ CFormat* CDynamicObject::GetFieldFormat(int id)
     return field != nullptr ? field->GetFormat() : nullptr;
 }
 
+// clang-format off
 CString CDynamicObject::GetMfcString(int id) { return GetValue(id).GetMfcString(); }
 std::string CDynamicObject::GetStlString(int id) { return GetValue(id).GetStlString(); }
 char CDynamicObject::GetChar(int id) { return GetValue(id).GetChar(); }
@@ -133,6 +132,7 @@ bool CDynamicObject::GetBool(int id) { return GetValue(id).GetBool(); }
 float CDynamicObject::GetFloat(int id) { return GetValue(id).GetFloat(); }
 double CDynamicObject::GetDouble(int id) { return GetValue(id).GetDouble(); }
 void* CDynamicObject::GetPointer(int id) { return GetValue(id).GetPointer(); }
+// clang-format on
 
 CValue CDynamicObject::GetValue(int id)
 {
@@ -141,6 +141,7 @@ CValue CDynamicObject::GetValue(int id)
     return found != m_pImpl->values.end() ? found->second : CValue();
 }
 
+// clang-format off
 bool CDynamicObject::SetMfcString(int id, const CString& value) { return SetValue(id, CValue(value)); }
 bool CDynamicObject::SetStlString(int id, const std::string& value) { return SetValue(id, CValue(value)); }
 bool CDynamicObject::SetChar(int id, char value) { return SetValue(id, CValue(value)); }
@@ -154,6 +155,7 @@ bool CDynamicObject::SetBool(int id, bool value) { return SetValue(id, CValue(va
 bool CDynamicObject::SetFloat(int id, float value) { return SetValue(id, CValue(value)); }
 bool CDynamicObject::SetDouble(int id, double value) { return SetValue(id, CValue(value)); }
 bool CDynamicObject::SetPointer(int id, void* value) { return SetValue(id, CValue(value)); }
+// clang-format on
 
 bool CDynamicObject::SetValue(int id, const CValue& value)
 {
@@ -211,7 +213,7 @@ bool ParseValue(const CFormat& format, const std::string& text, CValue& value, C
 }
 } // namespace
 
-template <typename Text> Text CDynamicObject::GetTextOf(int id, const CFormat* format)
+template<typename Text> Text CDynamicObject::GetTextOf(int id, const CFormat* format)
 {
     CScopedLock guard(m_pImpl->lock);
     const CValue value = GetValue(id);
@@ -222,7 +224,7 @@ template <typename Text> Text CDynamicObject::GetTextOf(int id, const CFormat* f
     return FormatValue(chosen, value, this, static_cast<Text*>(nullptr));
 }
 
-template <typename Text> bool CDynamicObject::SetTextOf(int id, const Text& text, const CFormat* format)
+template<typename Text> bool CDynamicObject::SetTextOf(int id, const Text& text, const CFormat* format)
 {
     if (IsReservedId(id))
         return false;

@@ -30,15 +30,15 @@ public:
     // exception from a sink passes on after everything has been freed.
     ~CDynamicObject() noexcept(false) override;
 
-    FieldRef GetField(int id) override;                 // {own field or null, this}
-    void GetFields(std::set<FieldRef>& out) override;   // the own fields
-    void GetFieldIds(std::set<int>& out) override;      // ids with a field or a value
-    CFieldMap* GetFieldMap() override;                  // the own map
-    bool HasGetter(int id) override;                    // a value is stored under id
-    bool HasSetter(int id) override;                    // a value is stored under id
-    int GetFieldType(int id) override;                  // the stored value's type; TypeNone without one
-    std::string GetFieldName(int id) override;          // the field's name; empty without a field
-    CFormat* GetFieldFormat(int id) override;           // the field's own format or null
+    FieldRef GetField(int id) override;               // {own field or null, this}
+    void GetFields(std::set<FieldRef>& out) override; // the own fields
+    void GetFieldIds(std::set<int>& out) override;    // ids with a field or a value
+    CFieldMap* GetFieldMap() override;                // the own map
+    bool HasGetter(int id) override;                  // a value is stored under id
+    bool HasSetter(int id) override;                  // a value is stored under id
+    int GetFieldType(int id) override;                // the stored value's type; TypeNone without one
+    std::string GetFieldName(int id) override;        // the field's name; empty without a field
+    CFormat* GetFieldFormat(int id) override;         // the field's own format or null
 
     // Typed getters: the stored value's payload when it has the getter's type, else zero or empty.
     CString GetMfcString(int id) override;
@@ -98,8 +98,8 @@ public:
     virtual bool AddField(CField* field);
 
 private:
-    template <typename Text> Text GetTextOf(int id, const CFormat* format);
-    template <typename Text> bool SetTextOf(int id, const Text& text, const CFormat* format);
+    template<typename Text> Text GetTextOf(int id, const CFormat* format);
+    template<typename Text> bool SetTextOf(int id, const Text& text, const CFormat* format);
 
     struct Impl;
     std::unique_ptr<Impl> m_pImpl; // owned; freed also when a sink throws out of the destructor

@@ -24,16 +24,16 @@ std::string CopyAccessorText(const char* text)
     return std::string(text);
 }
 
-template <typename T> std::unique_ptr<T> CloneOf(const std::unique_ptr<T>& source)
+template<typename T> std::unique_ptr<T> CloneOf(const std::unique_ptr<T>& source)
 {
     return std::unique_ptr<T>(source ? source->Clone() : nullptr);
 }
 } // namespace
 
 CField::CField(const CField& other)
-    : m_pFormat(CloneOf(other.m_pFormat)), m_id(other.m_id), m_type(other.m_type),
-      m_pGetter(CloneOf(other.m_pGetter)), m_pSetter(CloneOf(other.m_pSetter)), m_name(other.m_name),
-      m_getterText(other.m_getterText), m_setterText(other.m_setterText)
+    : m_pFormat(CloneOf(other.m_pFormat)), m_id(other.m_id), m_type(other.m_type), m_pGetter(CloneOf(other.m_pGetter)),
+      m_pSetter(CloneOf(other.m_pSetter)), m_name(other.m_name), m_getterText(other.m_getterText),
+      m_setterText(other.m_setterText)
 {
 }
 

@@ -26,13 +26,11 @@ class CDataObject;
 class CFieldGetter
 {
 public:
-    virtual ~CFieldGetter()
-    {
-    }
+    virtual ~CFieldGetter() {}
     virtual CFieldGetter* Clone() const = 0; // the caller owns the copy
 };
 
-template <typename T> class CTypedFieldGetter : public CFieldGetter
+template<typename T> class CTypedFieldGetter : public CFieldGetter
 {
 public:
     // object must be of the bound class or derived from it; the field's data object guarantees that.
@@ -43,13 +41,11 @@ public:
 class CFieldSetter
 {
 public:
-    virtual ~CFieldSetter()
-    {
-    }
+    virtual ~CFieldSetter() {}
     virtual CFieldSetter* Clone() const = 0; // the caller owns the copy
 };
 
-template <typename T> class CTypedFieldSetter : public CFieldSetter
+template<typename T> class CTypedFieldSetter : public CFieldSetter
 {
 public:
     virtual void Set(CDataObject& object, const T& value) const = 0;
@@ -62,127 +58,127 @@ static_assert(sizeof(int) == sizeof(long), "int accessors serve the 32-bit long 
 // The ValueType of an accessor's value type (after references and const are stripped) and the type the
 // library passes such values as. int and unsigned int are the platform's 32-bit longs, so an int accessor
 // serves a TypeLong field. Any other accessor type has no definition here and does not compile.
-template <typename T> struct AccessorType;
-template <int Code, typename C> struct AccessorTypeOf
+template<typename T> struct AccessorType;
+template<int Code, typename C> struct AccessorTypeOf
 {
     static const int kType = Code;
     typedef C Carrier;
 };
-template <> struct AccessorType<CString> : AccessorTypeOf<TypeMfcString, CString>
+template<> struct AccessorType<CString> : AccessorTypeOf<TypeMfcString, CString>
 {
 };
-template <> struct AccessorType<std::string> : AccessorTypeOf<TypeStlString, std::string>
+template<> struct AccessorType<std::string> : AccessorTypeOf<TypeStlString, std::string>
 {
 };
-template <> struct AccessorType<char> : AccessorTypeOf<TypeChar, char>
+template<> struct AccessorType<char> : AccessorTypeOf<TypeChar, char>
 {
 };
-template <> struct AccessorType<signed char> : AccessorTypeOf<TypeChar, char>
+template<> struct AccessorType<signed char> : AccessorTypeOf<TypeChar, char>
 {
 };
-template <> struct AccessorType<unsigned char> : AccessorTypeOf<TypeUChar, unsigned char>
+template<> struct AccessorType<unsigned char> : AccessorTypeOf<TypeUChar, unsigned char>
 {
 };
-template <> struct AccessorType<short> : AccessorTypeOf<TypeShort, short>
+template<> struct AccessorType<short> : AccessorTypeOf<TypeShort, short>
 {
 };
-template <> struct AccessorType<unsigned short> : AccessorTypeOf<TypeUShort, unsigned short>
+template<> struct AccessorType<unsigned short> : AccessorTypeOf<TypeUShort, unsigned short>
 {
 };
-template <> struct AccessorType<int> : AccessorTypeOf<TypeLong, long>
+template<> struct AccessorType<int> : AccessorTypeOf<TypeLong, long>
 {
 };
-template <> struct AccessorType<long> : AccessorTypeOf<TypeLong, long>
+template<> struct AccessorType<long> : AccessorTypeOf<TypeLong, long>
 {
 };
-template <> struct AccessorType<unsigned int> : AccessorTypeOf<TypeULong, unsigned long>
+template<> struct AccessorType<unsigned int> : AccessorTypeOf<TypeULong, unsigned long>
 {
 };
-template <> struct AccessorType<unsigned long> : AccessorTypeOf<TypeULong, unsigned long>
+template<> struct AccessorType<unsigned long> : AccessorTypeOf<TypeULong, unsigned long>
 {
 };
-template <> struct AccessorType<long long> : AccessorTypeOf<TypeInt64, long long>
+template<> struct AccessorType<long long> : AccessorTypeOf<TypeInt64, long long>
 {
 };
-template <> struct AccessorType<bool> : AccessorTypeOf<TypeBool, bool>
+template<> struct AccessorType<bool> : AccessorTypeOf<TypeBool, bool>
 {
 };
-template <> struct AccessorType<float> : AccessorTypeOf<TypeFloat, float>
+template<> struct AccessorType<float> : AccessorTypeOf<TypeFloat, float>
 {
 };
-template <> struct AccessorType<double> : AccessorTypeOf<TypeDouble, double>
+template<> struct AccessorType<double> : AccessorTypeOf<TypeDouble, double>
 {
 };
-template <> struct AccessorType<void*> : AccessorTypeOf<TypePointer, void*>
+template<> struct AccessorType<void*> : AccessorTypeOf<TypePointer, void*>
 {
 };
 
-template <typename T> using Decayed = typename std::remove_cv<typename std::remove_reference<T>::type>::type;
+template<typename T> using Decayed = typename std::remove_cv<typename std::remove_reference<T>::type>::type;
 
 // Decomposes a getter (no argument, returns the value) and a setter (takes the value); Rebind<D> is the
 // same member pointer type for class D, to which a base class's accessor converts implicitly.
-template <typename M> struct GetterTraits
+template<typename M> struct GetterTraits
 {
     static const bool kIsAccessor = false;
     typedef void Class;
 };
-template <class C, typename R> struct GetterTraits<R (C::*)() const>
+template<class C, typename R> struct GetterTraits<R (C::*)() const>
 {
     static const bool kIsAccessor = true;
     typedef C Class;
     typedef Decayed<R> Value;
-    template <class D> using Rebind = R (D::*)() const;
+    template<class D> using Rebind = R (D::*)() const;
 };
-template <class C, typename R> struct GetterTraits<R (C::*)()>
+template<class C, typename R> struct GetterTraits<R (C::*)()>
 {
     static const bool kIsAccessor = true;
     typedef C Class;
     typedef Decayed<R> Value;
-    template <class D> using Rebind = R (D::*)();
+    template<class D> using Rebind = R (D::*)();
 };
-template <class C, typename R> struct GetterTraits<R (C::*)() const noexcept>
+template<class C, typename R> struct GetterTraits<R (C::*)() const noexcept>
 {
     static const bool kIsAccessor = true;
     typedef C Class;
     typedef Decayed<R> Value;
-    template <class D> using Rebind = R (D::*)() const noexcept;
+    template<class D> using Rebind = R (D::*)() const noexcept;
 };
-template <class C, typename R> struct GetterTraits<R (C::*)() noexcept>
+template<class C, typename R> struct GetterTraits<R (C::*)() noexcept>
 {
     static const bool kIsAccessor = true;
     typedef C Class;
     typedef Decayed<R> Value;
-    template <class D> using Rebind = R (D::*)() noexcept;
+    template<class D> using Rebind = R (D::*)() noexcept;
 };
 
-template <typename M> struct SetterTraits
+template<typename M> struct SetterTraits
 {
     static const bool kIsAccessor = false;
     typedef void Class;
 };
-template <class C, typename R, typename P> struct SetterTraits<R (C::*)(P)>
+template<class C, typename R, typename P> struct SetterTraits<R (C::*)(P)>
 {
     static const bool kIsAccessor = true;
     typedef C Class;
     typedef Decayed<P> Value;
-    template <class D> using Rebind = R (D::*)(P);
+    template<class D> using Rebind = R (D::*)(P);
 };
-template <class C, typename R, typename P> struct SetterTraits<R (C::*)(P) noexcept>
+template<class C, typename R, typename P> struct SetterTraits<R (C::*)(P) noexcept>
 {
     static const bool kIsAccessor = true;
     typedef C Class;
     typedef Decayed<P> Value;
-    template <class D> using Rebind = R (D::*)(P) noexcept;
+    template<class D> using Rebind = R (D::*)(P) noexcept;
 };
 
 // An absent accessor is written nullptr, NULL or 0.
-template <typename M> struct IsNoAccessor
+template<typename M> struct IsNoAccessor
 {
     static const bool value = std::is_same<M, std::nullptr_t>::value || std::is_integral<M>::value;
 };
 
 // The class the accessors are called on: the more derived of the getter's and the setter's classes.
-template <typename G, typename S> struct ObjectClassOf
+template<typename G, typename S> struct ObjectClassOf
 {
     typedef typename GetterTraits<G>::Class GetterClass;
     typedef typename SetterTraits<S>::Class SetterClass;
@@ -192,7 +188,7 @@ template <typename G, typename S> struct ObjectClassOf
                                   GetterClass, SetterClass>::type>::type type;
 };
 
-template <typename G, typename S> struct FieldTypeOf
+template<typename G, typename S> struct FieldTypeOf
 {
     static_assert(GetterTraits<G>::kIsAccessor || IsNoAccessor<G>::value,
                   "a getter is a member function without arguments that returns the value, or nullptr");
@@ -201,11 +197,11 @@ template <typename G, typename S> struct FieldTypeOf
     static_assert(GetterTraits<G>::kIsAccessor || SetterTraits<S>::kIsAccessor,
                   "a field needs at least one accessor to tell its type");
 
-    template <typename Traits, bool kPresent = Traits::kIsAccessor> struct TypeOf
+    template<typename Traits, bool kPresent = Traits::kIsAccessor> struct TypeOf
     {
         static const int value = AccessorType<typename Traits::Value>::kType;
     };
-    template <typename Traits> struct TypeOf<Traits, false>
+    template<typename Traits> struct TypeOf<Traits, false>
     {
         static const int value = TypeNone;
     };
@@ -220,7 +216,7 @@ template <typename G, typename S> struct FieldTypeOf
 // The accessors' class seen from the data object. CDataObject must be a non-virtual base of C; a member
 // pointer of another base (say, the first base of a class with two) is converted to C first, so calls
 // through it adjust `this` as the compiler does for any derived-class member pointer.
-template <class C> C& AsObjectOf(CDataObject& object)
+template<class C> C& AsObjectOf(CDataObject& object)
 {
     static_assert(std::is_base_of<CDataObject, C>::value,
                   "field accessors are called on a data object: convert accessors inherited from another base "
@@ -229,45 +225,32 @@ template <class C> C& AsObjectOf(CDataObject& object)
     return static_cast<C&>(object);
 }
 
-template <class C, typename Member, typename T> class CMemberGetter : public CTypedFieldGetter<T>
+template<class C, typename Member, typename T> class CMemberGetter : public CTypedFieldGetter<T>
 {
 public:
-    explicit CMemberGetter(Member member) : m_member(member)
-    {
-    }
-    T Get(CDataObject& object) const override
-    {
-        return static_cast<T>((AsObjectOf<C>(object).*m_member)());
-    }
-    CFieldGetter* Clone() const override
-    {
-        return new CMemberGetter(*this);
-    }
+    explicit CMemberGetter(Member member) : m_member(member) {}
+    T Get(CDataObject& object) const override { return static_cast<T>((AsObjectOf<C>(object).*m_member)()); }
+    CFieldGetter* Clone() const override { return new CMemberGetter(*this); }
 
 private:
     Member m_member; // never null
 };
 
-template <class C, typename Member, typename Arg, typename T> class CMemberSetter : public CTypedFieldSetter<T>
+template<class C, typename Member, typename Arg, typename T> class CMemberSetter : public CTypedFieldSetter<T>
 {
 public:
-    explicit CMemberSetter(Member member) : m_member(member)
-    {
-    }
+    explicit CMemberSetter(Member member) : m_member(member) {}
     void Set(CDataObject& object, const T& value) const override
     {
         (void)(AsObjectOf<C>(object).*m_member)(static_cast<const Arg&>(value));
     }
-    CFieldSetter* Clone() const override
-    {
-        return new CMemberSetter(*this);
-    }
+    CFieldSetter* Clone() const override { return new CMemberSetter(*this); }
 
 private:
     Member m_member; // never null
 };
 
-template <class C, typename G> CFieldGetter* MakeGetter(G getter)
+template<class C, typename G> CFieldGetter* MakeGetter(G getter)
 {
     if constexpr (GetterTraits<G>::kIsAccessor)
     {
@@ -286,7 +269,7 @@ template <class C, typename G> CFieldGetter* MakeGetter(G getter)
     }
 }
 
-template <class C, typename S> CFieldSetter* MakeSetter(S setter)
+template<class C, typename S> CFieldSetter* MakeSetter(S setter)
 {
     if constexpr (SetterTraits<S>::kIsAccessor)
     {
@@ -322,7 +305,7 @@ template <class C, typename S> CFieldSetter* MakeSetter(S setter)
 class CField
 {
 public:
-    template <typename G, typename S>
+    template<typename G, typename S>
     CField(int id, const char* name, G getter, S setter, CFormat* format, const char* getterText,
            const char* setterText)
         : m_pFormat(format), m_id(id), m_type(FieldDetail::FieldTypeOf<G, S>::value),
@@ -340,18 +323,18 @@ public:
     int GetId() const;
     std::string GetName() const;
     int GetType() const;
-    CFormat* GetFormat() const; // the field keeps owning it; null when the field has none
+    CFormat* GetFormat() const;            // the field keeps owning it; null when the field has none
     const CFieldGetter* GetGetter() const; // null when the field has no getter
     const CFieldSetter* GetSetter() const; // null when the field has no setter
     const std::string& GetGetterText() const;
     const std::string& GetSetterText() const;
 
     // The accessors seen as accessors of the carrier type T; null when absent or of another type.
-    template <typename T> const CTypedFieldGetter<T>* GetTypedGetter() const
+    template<typename T> const CTypedFieldGetter<T>* GetTypedGetter() const
     {
         return dynamic_cast<const CTypedFieldGetter<T>*>(m_pGetter.get());
     }
-    template <typename T> const CTypedFieldSetter<T>* GetTypedSetter() const
+    template<typename T> const CTypedFieldSetter<T>* GetTypedSetter() const
     {
         return dynamic_cast<const CTypedFieldSetter<T>*>(m_pSetter.get());
     }

@@ -27,7 +27,7 @@ public:
     // Files the field under id (callers pass the field's own id) and takes ownership: true. A null field
     // or an id already present is refused (false); the caller then keeps the field.
     bool AddField(int id, CField* field);
-    CField* GetField(int id) const; // null when nothing is filed under id
+    CField* GetField(int id) const;               // null when nothing is filed under id
     void GetFields(std::set<CField*>& out) const; // adds every field; what out held stays
     void GetFieldIds(std::set<int>& out) const;   // adds every id under which a field is filed
 

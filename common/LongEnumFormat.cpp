@@ -43,8 +43,7 @@ CLongEnumFormat::CLongEnumFormat(const EnumItem* items, int count) : CFormat(Typ
     InitItems(items, count);
 }
 
-CLongEnumFormat::CLongEnumFormat(const CLongEnumFormat& other)
-    : CFormat(other), m_pTable(new Table(*other.m_pTable))
+CLongEnumFormat::CLongEnumFormat(const CLongEnumFormat& other) : CFormat(other), m_pTable(new Table(*other.m_pTable))
 {
 }
 

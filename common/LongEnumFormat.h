@@ -36,7 +36,7 @@ class CLongEnumFormat : public CFormat
 public:
     typedef std::vector<std::pair<long, std::string>> ItemList; // (value, text) in the order of addition
 
-    CLongEnumFormat();                                // no items
+    CLongEnumFormat();                                 // no items
     CLongEnumFormat(const EnumItem* items, int count); // InitItems; a repeated value keeps its first text
     CLongEnumFormat(const CLongEnumFormat& other);     // a table of its own with the same items and order
     ~CLongEnumFormat() override;

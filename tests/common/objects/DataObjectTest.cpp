@@ -2,12 +2,12 @@
 // sinks and their unlocking rule, destruction notifications, and a class with two bases.
 #include "common/DataObject.h"
 
+#include "SampleObjects.h"
 #include "common/Field.h"
 #include "common/FieldMap.h"
 #include "common/FloatFormat.h"
 #include "common/LongEnumFormat.h"
 #include "common/Serializer.h"
-#include "SampleObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -355,8 +355,7 @@ TEST(DataObject, RestoringSkipsWhatItCannotSetExactly)
         {"unknown id is skipped", "01 00 00 00 02 00 00 00 63 00 00 00 01 07 05 00 00 00 03 00 00 00 01 0A 01", 1,
          true},
         {"whole double converts", "01 00 00 00 01 00 00 00 07 00 00 00 01 0C 00 00 00 00 00 00 10 40", 4, false},
-        {"fractional double is refused", "01 00 00 00 01 00 00 00 07 00 00 00 01 0C 00 00 00 00 00 00 12 40", 1,
-         false},
+        {"fractional double is refused", "01 00 00 00 01 00 00 00 07 00 00 00 01 0C 00 00 00 00 00 00 12 40", 1, false},
         {"empty value is refused", "01 00 00 00 01 00 00 00 07 00 00 00 01 00", 1, false},
     };
     for (const Case& c : cases)
@@ -412,7 +411,8 @@ TEST(DataObject, SinkRemovedDuringANotificationStillGetsThatOne)
     CRecordingSink leaving;
     CRecordingSink staying;
     CRecordingSink joining;
-    leaving.onUpdated = [&](int, CDataObject* object) {
+    leaving.onUpdated = [&](int, CDataObject* object)
+    {
         object->RemoveSink(&leaving);
         object->AddSink(&joining);
     };
@@ -441,14 +441,17 @@ TEST(DataObject, SinksRunWithTheObjectUnlocked)
     bool finishedInSink = false;
     long readInSink = 0;
     std::thread helper;
-    sink.onUpdated = [&](int, CDataObject* object) {
-        helper = std::thread([&, object] {
-            object->AddSink(&other);
-            object->RemoveSink(&other);
-            std::lock_guard<std::mutex> guard(mutex);
-            finished = true;
-            done.notify_all();
-        });
+    sink.onUpdated = [&](int, CDataObject* object)
+    {
+        helper = std::thread(
+            [&, object]
+            {
+                object->AddSink(&other);
+                object->RemoveSink(&other);
+                std::lock_guard<std::mutex> guard(mutex);
+                finished = true;
+                done.notify_all();
+            });
         std::unique_lock<std::mutex> lock(mutex);
         finishedInSink = done.wait_for(lock, kDeadlockDeadline, [&] { return finished; });
         readInSink = object->GetLong(kLongField);

@@ -85,50 +85,54 @@ TEST(DataObjectThreads, ConcurrentChangesAndSinkChurnLoseAndRepeatNothing)
     std::atomic<int> changersDone(0);
     std::vector<std::unique_ptr<Window>> windows;
 
-    std::thread churn([&] {
-        churnRunning = true;
-        while (changersDone.load() < kChangerCount && static_cast<int>(windows.size()) < kMaxWindows)
+    std::thread churn(
+        [&]
         {
-            std::unique_ptr<Window> window(new Window);
-            for (int c = 0; c < kChangerCount; ++c)
-                window->completedBeforeAdd[c] = completed[c].load();
-            for (std::unique_ptr<CCollectingSink>& sink : window->sinks)
+            churnRunning = true;
+            while (changersDone.load() < kChangerCount && static_cast<int>(windows.size()) < kMaxWindows)
             {
-                sink.reset(new CCollectingSink);
-                object.AddSink(sink.get());
+                std::unique_ptr<Window> window(new Window);
+                for (int c = 0; c < kChangerCount; ++c)
+                    window->completedBeforeAdd[c] = completed[c].load();
+                for (std::unique_ptr<CCollectingSink>& sink : window->sinks)
+                {
+                    sink.reset(new CCollectingSink);
+                    object.AddSink(sink.get());
+                }
+                for (int c = 0; c < kChangerCount; ++c)
+                    window->startedAfterAdd[c] = started[c].load();
+                for (int c = 0; c < kChangerCount; ++c)
+                {
+                    while (completed[c].load() < window->startedAfterAdd[c] + kChangesPerWindow &&
+                           changersDone.load() < kChangerCount)
+                        std::this_thread::yield();
+                }
+                for (int c = 0; c < kChangerCount; ++c)
+                    window->completedBeforeRemove[c] = completed[c].load();
+                for (std::unique_ptr<CCollectingSink>& sink : window->sinks)
+                    object.RemoveSink(sink.get());
+                for (int c = 0; c < kChangerCount; ++c)
+                    window->startedAfterRemove[c] = started[c].load();
+                windows.push_back(std::move(window));
             }
-            for (int c = 0; c < kChangerCount; ++c)
-                window->startedAfterAdd[c] = started[c].load();
-            for (int c = 0; c < kChangerCount; ++c)
-            {
-                while (completed[c].load() < window->startedAfterAdd[c] + kChangesPerWindow &&
-                       changersDone.load() < kChangerCount)
-                    std::this_thread::yield();
-            }
-            for (int c = 0; c < kChangerCount; ++c)
-                window->completedBeforeRemove[c] = completed[c].load();
-            for (std::unique_ptr<CCollectingSink>& sink : window->sinks)
-                object.RemoveSink(sink.get());
-            for (int c = 0; c < kChangerCount; ++c)
-                window->startedAfterRemove[c] = started[c].load();
-            windows.push_back(std::move(window));
-        }
-    });
+        });
 
     std::vector<std::thread> changers;
     for (int c = 0; c < kChangerCount; ++c)
     {
-        changers.emplace_back([&, c] {
-            while (!churnRunning.load())
-                std::this_thread::yield();
-            for (long number = 1; number <= kChangesPerThread; ++number)
+        changers.emplace_back(
+            [&, c]
             {
-                started[c] = number;
-                object.Change(c, number);
-                completed[c] = number;
-            }
-            ++changersDone;
-        });
+                while (!churnRunning.load())
+                    std::this_thread::yield();
+                for (long number = 1; number <= kChangesPerThread; ++number)
+                {
+                    started[c] = number;
+                    object.Change(c, number);
+                    completed[c] = number;
+                }
+                ++changersDone;
+            });
     }
     for (std::thread& changer : changers)
         changer.join();

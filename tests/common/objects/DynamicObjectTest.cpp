@@ -2,11 +2,11 @@
 // notifications made after the object's lock is left.
 #include "common/DynamicObject.h"
 
+#include "SampleObjects.h"
 #include "common/Field.h"
 #include "common/FieldMap.h"
 #include "common/FloatFormat.h"
 #include "common/Serializer.h"
-#include "SampleObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,8 @@ CField* NewDeclaredLongField(int id, CFormat* format)
 // A dynamic object with a recording sink, removed again before the object goes.
 struct Fixture
 {
-    explicit Fixture(bool notify) : object(notify)
-    {
-        object.AddSink(&sink);
-    }
-    ~Fixture()
-    {
-        object.RemoveSink(&sink);
-    }
+    explicit Fixture(bool notify) : object(notify) { object.AddSink(&sink); }
+    ~Fixture() { object.RemoveSink(&sink); }
 
     CDynamicObject object;
     CRecordingSink sink;
@@ -160,9 +154,7 @@ TEST(DynamicObject, TypedAccessorsGoThroughTheStoredValue)
 class CScaledObject : public CDynamicObject
 {
 public:
-    CScaledObject() : CDynamicObject(true)
-    {
-    }
+    CScaledObject() : CDynamicObject(true) {}
     CValue GetValue(int id) override
     {
         const CValue stored = CDynamicObject::GetValue(id);
@@ -338,14 +330,17 @@ TEST(DynamicObject, NotifiesAfterLeavingItsLock)
     std::vector<long> readByHelper;
     std::vector<bool> finishedInSink;
     std::vector<std::thread> helpers;
-    sink.onUpdated = [&](int id, CDataObject* changed) {
+    sink.onUpdated = [&](int id, CDataObject* changed)
+    {
         const size_t expectedReads = readByHelper.size() + 1;
-        helpers.emplace_back([&, id, changed] {
-            const long read = changed->GetLong(id);
-            std::lock_guard<std::mutex> guard(mutex);
-            readByHelper.push_back(read);
-            done.notify_all();
-        });
+        helpers.emplace_back(
+            [&, id, changed]
+            {
+                const long read = changed->GetLong(id);
+                std::lock_guard<std::mutex> guard(mutex);
+                readByHelper.push_back(read);
+                done.notify_all();
+            });
         std::unique_lock<std::mutex> lock(mutex);
         finishedInSink.push_back(
             done.wait_for(lock, kDeadlockDeadline, [&] { return readByHelper.size() == expectedReads; }));

@@ -2,9 +2,9 @@
 // with the checks a restored record gets.
 #include "common/LongEnumFormat.h"
 
+#include "SampleObjects.h"
 #include "common/Serializer.h"
 #include "common/Value.h"
-#include "SampleObjects.h"
 
 #include <gtest/gtest.h>
 

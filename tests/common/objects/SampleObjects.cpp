@@ -34,8 +34,7 @@ bool DeclareSampleFields()
                    "&CSample::SetMfc"),
         new CField(kStlStringField, "StlString", &CSample::GetStl, &CSample::SetStl, nullptr, "&CSample::GetStl",
                    "&CSample::SetStl"),
-        new CField(kCharField, "Char", &CSample::GetCh, &CSample::SetCh, nullptr, "&CSample::GetCh",
-                   "&CSample::SetCh"),
+        new CField(kCharField, "Char", &CSample::GetCh, &CSample::SetCh, nullptr, "&CSample::GetCh", "&CSample::SetCh"),
         new CField(kUCharField, "UChar", &CSample::GetUCh, &CSample::SetUCh, nullptr, "&CSample::GetUCh",
                    "&CSample::SetUCh"),
         new CField(kShortField, "Short", &CSample::GetSh, &CSample::SetSh, nullptr, "&CSample::GetSh",
@@ -79,9 +78,8 @@ bool DeclareRecordSampleFields()
 {
     CFieldMap& map = RecordSampleFields();
     map.AddField(CRecordSample::kNumberField,
-                 new CField(CRecordSample::kNumberField, "Number", &CRecordSample::GetNumber,
-                            &CRecordSample::SetNumber, nullptr, "&CRecordSample::GetNumber",
-                            "&CRecordSample::SetNumber"));
+                 new CField(CRecordSample::kNumberField, "Number", &CRecordSample::GetNumber, &CRecordSample::SetNumber,
+                            nullptr, "&CRecordSample::GetNumber", "&CRecordSample::SetNumber"));
     map.AddField(CRecordSample::kFlagField,
                  new CField(CRecordSample::kFlagField, "Flag", &CRecordSample::GetFlag, &CRecordSample::SetFlag,
                             nullptr, "&CRecordSample::GetFlag", "&CRecordSample::SetFlag"));
@@ -139,6 +137,7 @@ CFieldMap& CSample::Fields()
     return map;
 }
 
+// clang-format off
 CString CSample::GetMfc() const { return m_mfc; }
 void CSample::SetMfc(const CString& value) { m_mfc = value; ++m_setterCalls; }
 std::string CSample::GetStl() const { return m_stl; }
@@ -171,16 +170,19 @@ long CSample::GetReadOnly() const { return m_readOnly; }
 void CSample::SetWriteOnly(long value) { m_writeOnly = value; ++m_setterCalls; }
 long CSample::GetStatus() const { return m_status; }
 void CSample::SetStatus(long value) { m_status = value; ++m_setterCalls; }
+// clang-format on
 
 CFieldMap* CRecordSample::GetFieldMap()
 {
     return &RecordSampleFields();
 }
 
+// clang-format off
 long CRecordSample::GetNumber() const { return m_number; }
 void CRecordSample::SetNumber(long value) { m_number = value; }
 bool CRecordSample::GetFlag() const { return m_flag; }
 void CRecordSample::SetFlag(bool value) { m_flag = value; }
+// clang-format on
 
 CStandInDocument::~CStandInDocument()
 {
@@ -200,10 +202,12 @@ CFieldMap* CTwoBaseDoc::GetFieldMap()
     return &TwoBaseDocFields();
 }
 
+// clang-format off
 long CTwoBaseDoc::GetOrdersCount() const { return m_ordersCount; }
 void CTwoBaseDoc::SetOrdersCount(long value) { m_ordersCount = value; }
 long CTwoBaseDoc::GetObjectType() const { return 0; }
 void CTwoBaseDoc::SetTitleLength(long value) { m_title.assign(static_cast<size_t>(value), 'x'); }
+// clang-format on
 
 CTrackedFormat::CTrackedFormat(int* destroyed) : CFormat(Quorix::Common::TypeLong), m_pDestroyed(destroyed)
 {
