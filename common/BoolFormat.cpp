@@ -39,11 +39,6 @@ std::string CBoolFormat::FormatBoolStl(bool value, CDataObject*) const
     return value ? TrueText() : FalseText();
 }
 
-CString CBoolFormat::FormatBoolMfc(bool value, CDataObject* object) const
-{
-    return ToMfcString(FormatBoolStl(value, object));
-}
-
 bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*) const
 {
     std::string word;
@@ -62,11 +57,6 @@ bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*)
     else
         return false;
     return true;
-}
-
-bool CBoolFormat::ParseBoolMfc(const CString& text, bool& out, CDataObject* object) const
-{
-    return ParseBoolStl(ToStlString(text), out, object);
 }
 
 CFormat* CBoolFormat::Clone() const

@@ -17,8 +17,6 @@ public:
     CBoolFormat();
     CBoolFormat(const CBoolFormat& other);
 
-    CString FormatBoolMfc(bool value, CDataObject* object) const override;
-    bool ParseBoolMfc(const CString& text, bool& out, CDataObject* object) const override;
     std::string FormatBoolStl(bool value, CDataObject* object) const override;
     bool ParseBoolStl(const std::string& text, bool& out, CDataObject* object) const override;
 

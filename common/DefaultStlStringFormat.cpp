@@ -22,20 +22,10 @@ std::string CDefaultStlStringFormat::FormatStlStringStl(const std::string& value
     return value;
 }
 
-CString CDefaultStlStringFormat::FormatStlStringMfc(const std::string& value, CDataObject* object) const
-{
-    return ToMfcString(FormatStlStringStl(value, object));
-}
-
 bool CDefaultStlStringFormat::ParseStlStringStl(const std::string& text, std::string& out, CDataObject*) const
 {
     out = text;
     return true;
-}
-
-bool CDefaultStlStringFormat::ParseStlStringMfc(const CString& text, std::string& out, CDataObject* object) const
-{
-    return ParseStlStringStl(ToStlString(text), out, object);
 }
 
 CFormat* CDefaultStlStringFormat::Clone() const

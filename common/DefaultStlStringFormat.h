@@ -17,8 +17,6 @@ public:
     CDefaultStlStringFormat();
     CDefaultStlStringFormat(const CDefaultStlStringFormat& other);
 
-    CString FormatStlStringMfc(const std::string& value, CDataObject* object) const override;
-    bool ParseStlStringMfc(const CString& text, std::string& out, CDataObject* object) const override;
     std::string FormatStlStringStl(const std::string& value, CDataObject* object) const override;
     bool ParseStlStringStl(const std::string& text, std::string& out, CDataObject* object) const override;
 

@@ -234,11 +234,6 @@ std::string CFloatFormat::FormatFloatStl(float value, CDataObject*) const
     return FormatReal(m_settings, value, kFloatWidth);
 }
 
-CString CFloatFormat::FormatFloatMfc(float value, CDataObject* object) const
-{
-    return ToMfcString(FormatFloatStl(value, object));
-}
-
 bool CFloatFormat::ParseFloatStl(const std::string& text, float& out, CDataObject*) const
 {
     double value = 0.0;
@@ -248,11 +243,6 @@ bool CFloatFormat::ParseFloatStl(const std::string& text, float& out, CDataObjec
     }
     out = static_cast<float>(value); // exact: the reader rounded to single precision already
     return true;
-}
-
-bool CFloatFormat::ParseFloatMfc(const CString& text, float& out, CDataObject* object) const
-{
-    return ParseFloatStl(ToStlString(text), out, object);
 }
 
 CFormat* CFloatFormat::Clone() const
@@ -310,19 +300,9 @@ std::string CDoubleFormat::FormatDoubleStl(double value, CDataObject*) const
     return FormatReal(m_settings, value, kDoubleWidth);
 }
 
-CString CDoubleFormat::FormatDoubleMfc(double value, CDataObject* object) const
-{
-    return ToMfcString(FormatDoubleStl(value, object));
-}
-
 bool CDoubleFormat::ParseDoubleStl(const std::string& text, double& out, CDataObject*) const
 {
     return ParseReal(m_settings, text, kDoubleWidth, out);
-}
-
-bool CDoubleFormat::ParseDoubleMfc(const CString& text, double& out, CDataObject* object) const
-{
-    return ParseDoubleStl(ToStlString(text), out, object);
 }
 
 CFormat* CDoubleFormat::Clone() const

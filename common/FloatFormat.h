@@ -53,9 +53,7 @@ public:
     CFloatFormat(const CFloatFormat& other);
 
     std::string FormatFloatStl(float value, CDataObject* object) const override;
-    CString FormatFloatMfc(float value, CDataObject* object) const override;
     bool ParseFloatStl(const std::string& text, float& out, CDataObject* object) const override;
-    bool ParseFloatMfc(const CString& text, float& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;
@@ -80,9 +78,7 @@ public:
     CDoubleFormat(const CDoubleFormat& other);
 
     std::string FormatDoubleStl(double value, CDataObject* object) const override;
-    CString FormatDoubleMfc(double value, CDataObject* object) const override;
     bool ParseDoubleStl(const std::string& text, double& out, CDataObject* object) const override;
-    bool ParseDoubleMfc(const CString& text, double& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;

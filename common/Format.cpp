@@ -1,4 +1,5 @@
-// CFormat: the value dispatchers, the base answers of the typed slots and the record frame.
+// CFormat: the value dispatchers, the typed slots (CString ones convert and forward, std::string ones
+// answer empty text or false) and the record frame.
 //
 // FormatMfc/FormatStl: type test (the two string kinds count as one) -> typed Format<Type> of the
 // value's type. ParseMfc/ParseStl: typed Parse<Type> of the format's type into a local -> stored into
@@ -282,113 +283,115 @@ bool CFormat::ParseStl(const std::string& text, CValue& value, CDataObject* obje
     return DispatchParse(ParseOps<std::string>{*this, text, object}, m_type, value);
 }
 
-// The base answers of the typed slots: no text, no parse.
-CString CFormat::FormatPointerMfc(void*, CDataObject*) const
+// The typed CString slots convert the text and call the std::string slot of the same type, so a format
+// writes its conversions once, in the std::string form.
+CString CFormat::FormatPointerMfc(void* value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatPointerStl(value, object));
 }
-CString CFormat::FormatDoubleMfc(double, CDataObject*) const
+CString CFormat::FormatDoubleMfc(double value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatDoubleStl(value, object));
 }
-CString CFormat::FormatFloatMfc(float, CDataObject*) const
+CString CFormat::FormatFloatMfc(float value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatFloatStl(value, object));
 }
-CString CFormat::FormatBoolMfc(bool, CDataObject*) const
+CString CFormat::FormatBoolMfc(bool value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatBoolStl(value, object));
 }
-CString CFormat::FormatInt64Mfc(long long, CDataObject*) const
+CString CFormat::FormatInt64Mfc(long long value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatInt64Stl(value, object));
 }
-CString CFormat::FormatULongMfc(unsigned long, CDataObject*) const
+CString CFormat::FormatULongMfc(unsigned long value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatULongStl(value, object));
 }
-CString CFormat::FormatLongMfc(long, CDataObject*) const
+CString CFormat::FormatLongMfc(long value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatLongStl(value, object));
 }
-CString CFormat::FormatUShortMfc(unsigned short, CDataObject*) const
+CString CFormat::FormatUShortMfc(unsigned short value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatUShortStl(value, object));
 }
-CString CFormat::FormatShortMfc(short, CDataObject*) const
+CString CFormat::FormatShortMfc(short value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatShortStl(value, object));
 }
-CString CFormat::FormatUCharMfc(unsigned char, CDataObject*) const
+CString CFormat::FormatUCharMfc(unsigned char value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatUCharStl(value, object));
 }
-CString CFormat::FormatCharMfc(char, CDataObject*) const
+CString CFormat::FormatCharMfc(char value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatCharStl(value, object));
 }
-CString CFormat::FormatStlStringMfc(const std::string&, CDataObject*) const
+CString CFormat::FormatStlStringMfc(const std::string& value, CDataObject* object) const
 {
-    return CString();
+    return ToMfcString(FormatStlStringStl(value, object));
 }
-CString CFormat::FormatMfcStringMfc(const CString&, CDataObject*) const
+CString CFormat::FormatMfcStringMfc(const CString& value, CDataObject* object) const
 {
-    return CString();
-}
-
-bool CFormat::ParseDoubleMfc(const CString&, double&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParsePointerMfc(const CString&, void*&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseFloatMfc(const CString&, float&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseBoolMfc(const CString&, bool&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseInt64Mfc(const CString&, long long&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseULongMfc(const CString&, unsigned long&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseLongMfc(const CString&, long&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseUShortMfc(const CString&, unsigned short&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseShortMfc(const CString&, short&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseUCharMfc(const CString&, unsigned char&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseCharMfc(const CString&, char&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseStlStringMfc(const CString&, std::string&, CDataObject*) const
-{
-    return false;
-}
-bool CFormat::ParseMfcStringMfc(const CString&, CString&, CDataObject*) const
-{
-    return false;
+    return ToMfcString(FormatMfcStringStl(value, object));
 }
 
+bool CFormat::ParseDoubleMfc(const CString& text, double& out, CDataObject* object) const
+{
+    return ParseDoubleStl(ToStlString(text), out, object);
+}
+bool CFormat::ParsePointerMfc(const CString& text, void*& out, CDataObject* object) const
+{
+    return ParsePointerStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseFloatMfc(const CString& text, float& out, CDataObject* object) const
+{
+    return ParseFloatStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseBoolMfc(const CString& text, bool& out, CDataObject* object) const
+{
+    return ParseBoolStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseInt64Mfc(const CString& text, long long& out, CDataObject* object) const
+{
+    return ParseInt64Stl(ToStlString(text), out, object);
+}
+bool CFormat::ParseULongMfc(const CString& text, unsigned long& out, CDataObject* object) const
+{
+    return ParseULongStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseLongMfc(const CString& text, long& out, CDataObject* object) const
+{
+    return ParseLongStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseUShortMfc(const CString& text, unsigned short& out, CDataObject* object) const
+{
+    return ParseUShortStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseShortMfc(const CString& text, short& out, CDataObject* object) const
+{
+    return ParseShortStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseUCharMfc(const CString& text, unsigned char& out, CDataObject* object) const
+{
+    return ParseUCharStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseCharMfc(const CString& text, char& out, CDataObject* object) const
+{
+    return ParseCharStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseStlStringMfc(const CString& text, std::string& out, CDataObject* object) const
+{
+    return ParseStlStringStl(ToStlString(text), out, object);
+}
+bool CFormat::ParseMfcStringMfc(const CString& text, CString& out, CDataObject* object) const
+{
+    return ParseMfcStringStl(ToStlString(text), out, object);
+}
+
+// The base answers of the std::string slots: no text, no parse.
 std::string CFormat::FormatPointerStl(void*, CDataObject*) const
 {
     return std::string();

@@ -33,8 +33,9 @@ CString ToMfcString(const std::string& text);
 // format's own type or an empty one (and, when formatting, the other string type too); see Format.cpp.
 //
 // Writing a concrete format:
-//  - derive, pass the ValueType to CFormat(int), override the typed Stl operations of that type and let
-//    the Mfc ones convert the text (ToStlString/ToMfcString) and call them;
+//  - derive, pass the ValueType to CFormat(int) and override the typed Stl operations of that type; the
+//    base's typed Mfc operations convert the text (ToStlString/ToMfcString) and call them, so override an
+//    Mfc one only where the CString form should do the work itself;
 //  - give the class `static std::string StaticClassName()` ("Common::C...Format"), GetClassName() answering
 //    the same, `static CFormat* CreateInstance()` (a new format with default settings), Clone(), and
 //    IsSerializable()/Serialize() when it has a stored record (SerializeVersion below frames it);
@@ -55,7 +56,8 @@ public:
 
     virtual ~CFormat();
 
-    // CString formatting: the dispatcher, then the typed operations (base: empty text).
+    // CString formatting: the dispatcher, then the typed operations (base: the Stl operation of the same
+    // type, its text converted).
     virtual CString FormatMfc(const CValue& value, CDataObject* object) const;
     virtual CString FormatPointerMfc(void* value, CDataObject* object) const;
     virtual CString FormatDoubleMfc(double value, CDataObject* object) const;
@@ -71,7 +73,8 @@ public:
     virtual CString FormatStlStringMfc(const std::string& value, CDataObject* object) const;
     virtual CString FormatMfcStringMfc(const CString& value, CDataObject* object) const;
 
-    // CString parsing: the dispatcher, then the typed operations (base: false, out unchanged).
+    // CString parsing: the dispatcher, then the typed operations (base: the text converted, then the Stl
+    // operation of the same type).
     virtual bool ParseMfc(const CString& text, CValue& value, CDataObject* object) const;
     virtual bool ParseDoubleMfc(const CString& text, double& out, CDataObject* object) const;
     virtual bool ParsePointerMfc(const CString& text, void*& out, CDataObject* object) const;

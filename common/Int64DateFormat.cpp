@@ -85,11 +85,6 @@ std::string CInt64DateFormat::FormatInt64Stl(long long value, CDataObject*) cons
     return text;
 }
 
-CString CInt64DateFormat::FormatInt64Mfc(long long value, CDataObject* object) const
-{
-    return ToMfcString(FormatInt64Stl(value, object));
-}
-
 bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
 {
     const DateTimeText::Marks marks = DateTimeText::Marks::Current();
@@ -156,11 +151,6 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
     out = static_cast<long long>((static_cast<unsigned long long>(fileTime.dwHighDateTime) << kHighWordShift) |
                                  fileTime.dwLowDateTime);
     return true;
-}
-
-bool CInt64DateFormat::ParseInt64Mfc(const CString& text, long long& out, CDataObject* object) const
-{
-    return ParseInt64Stl(ToStlString(text), out, object);
 }
 
 bool CInt64DateFormat::IsDateTimeFormat() const

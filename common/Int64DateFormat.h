@@ -23,8 +23,6 @@ public:
     CInt64DateFormat(); // flags ShowYear2 | ShowMonth | ShowDay
     CInt64DateFormat(const CInt64DateFormat& other);
 
-    CString FormatInt64Mfc(long long value, CDataObject* object) const override;
-    bool ParseInt64Mfc(const CString& text, long long& out, CDataObject* object) const override;
     std::string FormatInt64Stl(long long value, CDataObject* object) const override;
     bool ParseInt64Stl(const std::string& text, long long& out, CDataObject* object) const override;
 

@@ -391,11 +391,6 @@ std::string CCharFormat::FormatCharStl(char value, CDataObject*) const
     return FormatByte(m_settings, static_cast<signed char>(value), static_cast<unsigned char>(value));
 }
 
-CString CCharFormat::FormatCharMfc(char value, CDataObject* object) const
-{
-    return ToMfcString(FormatCharStl(value, object));
-}
-
 bool CCharFormat::ParseCharStl(const std::string& text, char& out, CDataObject*) const
 {
     unsigned char pattern = 0;
@@ -405,11 +400,6 @@ bool CCharFormat::ParseCharStl(const std::string& text, char& out, CDataObject*)
     }
     out = static_cast<char>(pattern);
     return true;
-}
-
-bool CCharFormat::ParseCharMfc(const CString& text, char& out, CDataObject* object) const
-{
-    return ParseCharStl(ToStlString(text), out, object);
 }
 
 CFormat* CCharFormat::Clone() const
@@ -471,19 +461,9 @@ std::string CUCharFormat::FormatUCharStl(unsigned char value, CDataObject*) cons
     return FormatByte(m_settings, value, value);
 }
 
-CString CUCharFormat::FormatUCharMfc(unsigned char value, CDataObject* object) const
-{
-    return ToMfcString(FormatUCharStl(value, object));
-}
-
 bool CUCharFormat::ParseUCharStl(const std::string& text, unsigned char& out, CDataObject*) const
 {
     return ParseByte(m_settings, text, false, out);
-}
-
-bool CUCharFormat::ParseUCharMfc(const CString& text, unsigned char& out, CDataObject* object) const
-{
-    return ParseUCharStl(ToStlString(text), out, object);
 }
 
 CFormat* CUCharFormat::Clone() const
@@ -545,11 +525,6 @@ std::string CShortFormat::FormatShortStl(short value, CDataObject*) const
     return FormatWide(m_settings, value, static_cast<unsigned short>(value), kBits16 / kBitsPerHexDigit);
 }
 
-CString CShortFormat::FormatShortMfc(short value, CDataObject* object) const
-{
-    return ToMfcString(FormatShortStl(value, object));
-}
-
 bool CShortFormat::ParseShortStl(const std::string& text, short& out, CDataObject*) const
 {
     long long value = 0;
@@ -559,11 +534,6 @@ bool CShortFormat::ParseShortStl(const std::string& text, short& out, CDataObjec
     }
     out = static_cast<short>(value);
     return true;
-}
-
-bool CShortFormat::ParseShortMfc(const CString& text, short& out, CDataObject* object) const
-{
-    return ParseShortStl(ToStlString(text), out, object);
 }
 
 CFormat* CShortFormat::Clone() const
@@ -625,11 +595,6 @@ std::string CUShortFormat::FormatUShortStl(unsigned short value, CDataObject*) c
     return FormatWide(m_settings, value, value, kBits16 / kBitsPerHexDigit);
 }
 
-CString CUShortFormat::FormatUShortMfc(unsigned short value, CDataObject* object) const
-{
-    return ToMfcString(FormatUShortStl(value, object));
-}
-
 bool CUShortFormat::ParseUShortStl(const std::string& text, unsigned short& out, CDataObject*) const
 {
     long long value = 0;
@@ -639,11 +604,6 @@ bool CUShortFormat::ParseUShortStl(const std::string& text, unsigned short& out,
     }
     out = static_cast<unsigned short>(value);
     return true;
-}
-
-bool CUShortFormat::ParseUShortMfc(const CString& text, unsigned short& out, CDataObject* object) const
-{
-    return ParseUShortStl(ToStlString(text), out, object);
 }
 
 CFormat* CUShortFormat::Clone() const
@@ -705,11 +665,6 @@ std::string CLongFormat::FormatLongStl(long value, CDataObject*) const
     return FormatWide(m_settings, value, static_cast<unsigned long>(value), kBits32 / kBitsPerHexDigit);
 }
 
-CString CLongFormat::FormatLongMfc(long value, CDataObject* object) const
-{
-    return ToMfcString(FormatLongStl(value, object));
-}
-
 bool CLongFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
 {
     long long value = 0;
@@ -719,11 +674,6 @@ bool CLongFormat::ParseLongStl(const std::string& text, long& out, CDataObject*)
     }
     out = static_cast<long>(value);
     return true;
-}
-
-bool CLongFormat::ParseLongMfc(const CString& text, long& out, CDataObject* object) const
-{
-    return ParseLongStl(ToStlString(text), out, object);
 }
 
 CFormat* CLongFormat::Clone() const
@@ -785,11 +735,6 @@ std::string CULongFormat::FormatULongStl(unsigned long value, CDataObject*) cons
     return FormatWide(m_settings, static_cast<long long>(value), value, kBits32 / kBitsPerHexDigit);
 }
 
-CString CULongFormat::FormatULongMfc(unsigned long value, CDataObject* object) const
-{
-    return ToMfcString(FormatULongStl(value, object));
-}
-
 bool CULongFormat::ParseULongStl(const std::string& text, unsigned long& out, CDataObject*) const
 {
     long long value = 0;
@@ -799,11 +744,6 @@ bool CULongFormat::ParseULongStl(const std::string& text, unsigned long& out, CD
     }
     out = static_cast<unsigned long>(value);
     return true;
-}
-
-bool CULongFormat::ParseULongMfc(const CString& text, unsigned long& out, CDataObject* object) const
-{
-    return ParseULongStl(ToStlString(text), out, object);
 }
 
 CFormat* CULongFormat::Clone() const
@@ -865,19 +805,9 @@ std::string CInt64Format::FormatInt64Stl(long long value, CDataObject*) const
     return FormatWide(m_settings, value, static_cast<unsigned long long>(value), kBits64 / kBitsPerHexDigit);
 }
 
-CString CInt64Format::FormatInt64Mfc(long long value, CDataObject* object) const
-{
-    return ToMfcString(FormatInt64Stl(value, object));
-}
-
 bool CInt64Format::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
 {
     return ParseWide(m_settings, text, kBits64, true, out);
-}
-
-bool CInt64Format::ParseInt64Mfc(const CString& text, long long& out, CDataObject* object) const
-{
-    return ParseInt64Stl(ToStlString(text), out, object);
 }
 
 CFormat* CInt64Format::Clone() const

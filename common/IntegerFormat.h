@@ -76,9 +76,7 @@ public:
     CCharFormat(const CCharFormat& other);
 
     std::string FormatCharStl(char value, CDataObject* object) const override;
-    CString FormatCharMfc(char value, CDataObject* object) const override;
     bool ParseCharStl(const std::string& text, char& out, CDataObject* object) const override;
-    bool ParseCharMfc(const CString& text, char& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;
@@ -104,9 +102,7 @@ public:
     CUCharFormat(const CUCharFormat& other);
 
     std::string FormatUCharStl(unsigned char value, CDataObject* object) const override;
-    CString FormatUCharMfc(unsigned char value, CDataObject* object) const override;
     bool ParseUCharStl(const std::string& text, unsigned char& out, CDataObject* object) const override;
-    bool ParseUCharMfc(const CString& text, unsigned char& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;
@@ -132,9 +128,7 @@ public:
     CShortFormat(const CShortFormat& other);
 
     std::string FormatShortStl(short value, CDataObject* object) const override;
-    CString FormatShortMfc(short value, CDataObject* object) const override;
     bool ParseShortStl(const std::string& text, short& out, CDataObject* object) const override;
-    bool ParseShortMfc(const CString& text, short& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;
@@ -160,9 +154,7 @@ public:
     CUShortFormat(const CUShortFormat& other);
 
     std::string FormatUShortStl(unsigned short value, CDataObject* object) const override;
-    CString FormatUShortMfc(unsigned short value, CDataObject* object) const override;
     bool ParseUShortStl(const std::string& text, unsigned short& out, CDataObject* object) const override;
-    bool ParseUShortMfc(const CString& text, unsigned short& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;
@@ -188,9 +180,7 @@ public:
     CLongFormat(const CLongFormat& other);
 
     std::string FormatLongStl(long value, CDataObject* object) const override;
-    CString FormatLongMfc(long value, CDataObject* object) const override;
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
-    bool ParseLongMfc(const CString& text, long& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;
@@ -216,9 +206,7 @@ public:
     CULongFormat(const CULongFormat& other);
 
     std::string FormatULongStl(unsigned long value, CDataObject* object) const override;
-    CString FormatULongMfc(unsigned long value, CDataObject* object) const override;
     bool ParseULongStl(const std::string& text, unsigned long& out, CDataObject* object) const override;
-    bool ParseULongMfc(const CString& text, unsigned long& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;
@@ -244,9 +232,7 @@ public:
     CInt64Format(const CInt64Format& other);
 
     std::string FormatInt64Stl(long long value, CDataObject* object) const override;
-    CString FormatInt64Mfc(long long value, CDataObject* object) const override;
     bool ParseInt64Stl(const std::string& text, long long& out, CDataObject* object) const override;
-    bool ParseInt64Mfc(const CString& text, long long& out, CDataObject* object) const override;
 
     CFormat* Clone() const override;
     std::string GetClassName() const override;

@@ -87,11 +87,6 @@ std::string CLongDateFormat::FormatLongStl(long value, CDataObject*) const
     return text;
 }
 
-CString CLongDateFormat::FormatLongMfc(long value, CDataObject* object) const
-{
-    return ToMfcString(FormatLongStl(value, object));
-}
-
 bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
 {
     const DateTimeText::Marks marks = DateTimeText::Marks::Current();
@@ -149,11 +144,6 @@ bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObje
         return false;
     out = static_cast<long>(seconds);
     return true;
-}
-
-bool CLongDateFormat::ParseLongMfc(const CString& text, long& out, CDataObject* object) const
-{
-    return ParseLongStl(ToStlString(text), out, object);
 }
 
 bool CLongDateFormat::IsDateTimeFormat() const

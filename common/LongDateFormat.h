@@ -24,8 +24,6 @@ public:
     explicit CLongDateFormat(int flags);
     CLongDateFormat(const CLongDateFormat& other);
 
-    CString FormatLongMfc(long value, CDataObject* object) const override;
-    bool ParseLongMfc(const CString& text, long& out, CDataObject* object) const override;
     std::string FormatLongStl(long value, CDataObject* object) const override;
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
 

@@ -75,11 +75,6 @@ std::string CLongEnumFormat::FormatLongStl(long value, CDataObject*) const
     return found != m_pTable->items.end() ? found->second : std::string();
 }
 
-CString CLongEnumFormat::FormatLongMfc(long value, CDataObject* object) const
-{
-    return ToMfcString(FormatLongStl(value, object));
-}
-
 bool CLongEnumFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
 {
     for (long value : m_pTable->order)
@@ -92,11 +87,6 @@ bool CLongEnumFormat::ParseLongStl(const std::string& text, long& out, CDataObje
         }
     }
     return false;
-}
-
-bool CLongEnumFormat::ParseLongMfc(const CString& text, long& out, CDataObject* object) const
-{
-    return ParseLongStl(ToStlString(text), out, object);
 }
 
 bool CLongEnumFormat::IsEnumFormat() const

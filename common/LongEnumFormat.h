@@ -46,9 +46,7 @@ public:
     bool InitItems(const EnumItem* items, int count);
 
     std::string FormatLongStl(long value, CDataObject* object) const override;
-    CString FormatLongMfc(long value, CDataObject* object) const override;
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
-    bool ParseLongMfc(const CString& text, long& out, CDataObject* object) const override;
 
     bool IsEnumFormat() const override; // true
     CFormat* Clone() const override;

@@ -237,11 +237,6 @@ std::string CLongMsecTimeFormat::FormatLongStl(long value, CDataObject*) const
     return text;
 }
 
-CString CLongMsecTimeFormat::FormatLongMfc(long value, CDataObject* object) const
-{
-    return ToMfcString(FormatLongStl(value, object));
-}
-
 bool CLongMsecTimeFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
 {
     const int flags = m_flags & kUnitMask;
@@ -334,11 +329,6 @@ bool CLongMsecTimeFormat::ParseLongStl(const std::string& text, long& out, CData
         return false;
     out = static_cast<long>(negative ? -magnitude : magnitude);
     return true;
-}
-
-bool CLongMsecTimeFormat::ParseLongMfc(const CString& text, long& out, CDataObject* object) const
-{
-    return ParseLongStl(ToStlString(text), out, object);
 }
 
 bool CLongMsecTimeFormat::IsDateTimeFormat() const

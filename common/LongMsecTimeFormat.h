@@ -36,8 +36,6 @@ public:
     CLongMsecTimeFormat(int flags, bool zeroFill, const std::string& timeSuffix, const std::string& daySuffix);
     CLongMsecTimeFormat(const CLongMsecTimeFormat& other);
 
-    CString FormatLongMfc(long value, CDataObject* object) const override;
-    bool ParseLongMfc(const CString& text, long& out, CDataObject* object) const override;
     std::string FormatLongStl(long value, CDataObject* object) const override;
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
 

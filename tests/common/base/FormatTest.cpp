@@ -74,6 +74,42 @@ private:
     bool m_accept; // whether the typed parses succeed
 };
 
+// Overrides no typed slot, so every answer is the base's own.
+class CBareFormat : public CFormat
+{
+public:
+    explicit CBareFormat(int type) : CFormat(type) {}
+
+    CFormat* Clone() const override
+    {
+        return new CBareFormat(*this);
+    }
+};
+
+// Overrides only the std::string slots of its string type: echoes the value, and parses the text behind a
+// marker (refusing "refuse"), so a test sees what text the base's CString slots hand over.
+class CEchoStlFormat : public CFormat
+{
+public:
+    CEchoStlFormat() : CFormat(TypeStlString) {}
+
+    std::string FormatStlStringStl(const std::string& value, CDataObject*) const override
+    {
+        return "<" + value + ">";
+    }
+    bool ParseStlStringStl(const std::string& text, std::string& out, CDataObject*) const override
+    {
+        if (text == "refuse")
+            return false;
+        out = "parsed:" + text;
+        return true;
+    }
+    CFormat* Clone() const override
+    {
+        return new CEchoStlFormat(*this);
+    }
+};
+
 struct RouteCase
 {
     int type;
@@ -181,8 +217,8 @@ TEST(FormatDispatch, ParsingStoresOnlyIntoAnEmptyValueOrOneOfTheFormatsType)
 
 TEST(FormatBase, TypedSlotsAnswerNothingAndTheRecordIsTheVersion)
 {
-    // The probe overrides the typed slots; the base's answers show through CFormat's own definitions.
-    CProbeFormat format(TypeLong, true);
+    // Through CFormat's own definitions, on a format whose every slot is the base's.
+    CBareFormat format(TypeLong);
     EXPECT_EQ("", format.CFormat::FormatLongStl(5, nullptr));
     EXPECT_TRUE(format.CFormat::FormatDoubleMfc(1.5, nullptr).IsEmpty());
     long out = 42;
@@ -199,6 +235,24 @@ TEST(FormatBase, TypedSlotsAnswerNothingAndTheRecordIsTheVersion)
     char sentinel = 0;
     reader.serializer.ReadChar(sentinel);
     EXPECT_EQ('\xAA', sentinel) << "the base record is exactly four bytes, whatever they hold";
+}
+
+TEST(FormatBase, CStringSlotsConvertTheTextAndCallTheStlSlot)
+{
+    CEchoStlFormat format;
+    const std::string zero("a\0b", 3);
+    const CString formatted = format.FormatStlStringMfc(zero, nullptr);
+    EXPECT_EQ(5, formatted.GetLength()) << "every byte, the zero included, reaches the CString";
+    EXPECT_EQ(std::string("<a\0b>", 5), ToStlString(formatted));
+    EXPECT_EQ(CString("<x>"), format.FormatMfc(CValue(std::string("x")), nullptr));
+
+    std::string out = "keep";
+    EXPECT_TRUE(format.ParseStlStringMfc(CString(zero.data(), 3), out, nullptr));
+    EXPECT_EQ("parsed:" + zero, out);
+    out = "keep";
+    EXPECT_FALSE(format.ParseStlStringMfc("refuse", out, nullptr));
+    EXPECT_EQ("keep", out) << "a refused parse leaves the out-value alone";
+    EXPECT_TRUE(format.FormatLongMfc(5, nullptr).IsEmpty()) << "a slot without an Stl override stays empty";
 }
 
 TEST(FormatDefaults, OneSharedFormatPerType)
