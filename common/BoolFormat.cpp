@@ -26,11 +26,11 @@ const std::string& FalseText()
 }
 } // namespace
 
-CBoolFormat::CBoolFormat() : CFormat(TypeBool)
+CBoolFormat::CBoolFormat() : CNamedFormat(TypeBool)
 {
 }
 
-CBoolFormat::CBoolFormat(const CBoolFormat& other) : CFormat(other)
+CBoolFormat::CBoolFormat(const CBoolFormat& other) : CNamedFormat(other)
 {
 }
 
@@ -56,21 +56,6 @@ bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*)
         out = false;
     else
         return false;
-    return true;
-}
-
-CFormat* CBoolFormat::Clone() const
-{
-    return new CBoolFormat(*this);
-}
-
-std::string CBoolFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CBoolFormat::IsSerializable() const
-{
     return true;
 }
 

@@ -2,7 +2,7 @@
 #ifndef COMMON_BOOLFORMAT_H
 #define COMMON_BOOLFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 namespace Quorix
 {
@@ -11,7 +11,7 @@ namespace Common
 
 // Shows true as "true" and false as "false"; reads back exactly those two words, in any letter case and
 // with blanks, tabs and line breaks anywhere ignored. No settings; the record is the version alone.
-class CBoolFormat : public CFormat
+class CBoolFormat : public CNamedFormat<CBoolFormat>
 {
 public:
     CBoolFormat();
@@ -20,9 +20,6 @@ public:
     std::string FormatBoolStl(bool value, CDataObject* object) const override;
     bool ParseBoolStl(const std::string& text, bool& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     static std::string StaticClassName(); // "Common::CBoolFormat"

@@ -9,11 +9,11 @@ namespace Quorix
 namespace Common
 {
 
-CDefaultMfcStringFormat::CDefaultMfcStringFormat() : CFormat(TypeMfcString)
+CDefaultMfcStringFormat::CDefaultMfcStringFormat() : CNamedFormat(TypeMfcString)
 {
 }
 
-CDefaultMfcStringFormat::CDefaultMfcStringFormat(const CDefaultMfcStringFormat& other) : CFormat(other)
+CDefaultMfcStringFormat::CDefaultMfcStringFormat(const CDefaultMfcStringFormat& other) : CNamedFormat(other)
 {
 }
 
@@ -36,21 +36,6 @@ bool CDefaultMfcStringFormat::ParseMfcStringMfc(const CString& text, CString& ou
 bool CDefaultMfcStringFormat::ParseMfcStringStl(const std::string& text, CString& out, CDataObject* object) const
 {
     return ParseMfcStringMfc(ToMfcString(text), out, object);
-}
-
-CFormat* CDefaultMfcStringFormat::Clone() const
-{
-    return new CDefaultMfcStringFormat(*this);
-}
-
-std::string CDefaultMfcStringFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CDefaultMfcStringFormat::IsSerializable() const
-{
-    return true;
 }
 
 void CDefaultMfcStringFormat::Serialize(CSerializer& serializer)

@@ -2,7 +2,7 @@
 #ifndef COMMON_DEFAULTMFCSTRINGFORMAT_H
 #define COMMON_DEFAULTMFCSTRINGFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 namespace Quorix
 {
@@ -11,7 +11,7 @@ namespace Common
 
 // The text of a CString value is the string itself and every text is accepted as it stands. Serves only
 // its own string kind: a std::string value gives empty text. No settings; the record is the version.
-class CDefaultMfcStringFormat : public CFormat
+class CDefaultMfcStringFormat : public CNamedFormat<CDefaultMfcStringFormat>
 {
 public:
     CDefaultMfcStringFormat();
@@ -22,9 +22,6 @@ public:
     std::string FormatMfcStringStl(const CString& value, CDataObject* object) const override;
     bool ParseMfcStringStl(const std::string& text, CString& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     static std::string StaticClassName(); // "Common::CDefaultMfcStringFormat"

@@ -9,11 +9,11 @@ namespace Quorix
 namespace Common
 {
 
-CDefaultStlStringFormat::CDefaultStlStringFormat() : CFormat(TypeStlString)
+CDefaultStlStringFormat::CDefaultStlStringFormat() : CNamedFormat(TypeStlString)
 {
 }
 
-CDefaultStlStringFormat::CDefaultStlStringFormat(const CDefaultStlStringFormat& other) : CFormat(other)
+CDefaultStlStringFormat::CDefaultStlStringFormat(const CDefaultStlStringFormat& other) : CNamedFormat(other)
 {
 }
 
@@ -25,21 +25,6 @@ std::string CDefaultStlStringFormat::FormatStlStringStl(const std::string& value
 bool CDefaultStlStringFormat::ParseStlStringStl(const std::string& text, std::string& out, CDataObject*) const
 {
     out = text;
-    return true;
-}
-
-CFormat* CDefaultStlStringFormat::Clone() const
-{
-    return new CDefaultStlStringFormat(*this);
-}
-
-std::string CDefaultStlStringFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CDefaultStlStringFormat::IsSerializable() const
-{
     return true;
 }
 

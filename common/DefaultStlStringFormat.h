@@ -2,7 +2,7 @@
 #ifndef COMMON_DEFAULTSTLSTRINGFORMAT_H
 #define COMMON_DEFAULTSTLSTRINGFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 namespace Quorix
 {
@@ -11,7 +11,7 @@ namespace Common
 
 // The text of a std::string value is the string itself and every text is accepted as it stands. Serves
 // only its own string kind: a CString value gives empty text. No settings; the record is the version.
-class CDefaultStlStringFormat : public CFormat
+class CDefaultStlStringFormat : public CNamedFormat<CDefaultStlStringFormat>
 {
 public:
     CDefaultStlStringFormat();
@@ -20,9 +20,6 @@ public:
     std::string FormatStlStringStl(const std::string& value, CDataObject* object) const override;
     bool ParseStlStringStl(const std::string& text, std::string& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     static std::string StaticClassName(); // "Common::CDefaultStlStringFormat"

@@ -9,31 +9,16 @@ namespace Quorix
 namespace Common
 {
 
-CEmptyFormat::CEmptyFormat() : CFormat(TypeNone)
+CEmptyFormat::CEmptyFormat() : CNamedFormat(TypeNone)
 {
 }
 
-CEmptyFormat::CEmptyFormat(int type) : CFormat(type)
+CEmptyFormat::CEmptyFormat(int type) : CNamedFormat(type)
 {
 }
 
-CEmptyFormat::CEmptyFormat(const CEmptyFormat& other) : CFormat(other)
+CEmptyFormat::CEmptyFormat(const CEmptyFormat& other) : CNamedFormat(other)
 {
-}
-
-CFormat* CEmptyFormat::Clone() const
-{
-    return new CEmptyFormat(*this);
-}
-
-std::string CEmptyFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CEmptyFormat::IsSerializable() const
-{
-    return true;
 }
 
 // The type code is not part of the record.

@@ -2,7 +2,7 @@
 #ifndef COMMON_EMPTYFORMAT_H
 #define COMMON_EMPTYFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 namespace Quorix
 {
@@ -13,16 +13,13 @@ namespace Common
 // code it was given, but the code is not stored: one created by the registry has type 0. Every
 // conversion, the four dispatchers included, answers empty text or false and never writes an out-value:
 // the base's answers, since it overrides no conversion.
-class CEmptyFormat : public CFormat
+class CEmptyFormat : public CNamedFormat<CEmptyFormat>
 {
 public:
     CEmptyFormat();
     explicit CEmptyFormat(int type);
     CEmptyFormat(const CEmptyFormat& other);
 
-    CFormat* Clone() const override; // keeps the type code
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     static std::string StaticClassName(); // "Common::CEmptyFormat"

@@ -220,12 +220,12 @@ void SerializeSettings(CSerializer& serializer, FloatSettings& settings, const W
 // CFloatFormat
 
 CFloatFormat::CFloatFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
-    : CFormat(TypeFloat),
+    : CNamedFormat(TypeFloat),
       m_settings(MakeSettings(precision, keepZeros, showZero, prefix, suffix, separator, kFloatWidth))
 {
 }
 
-CFloatFormat::CFloatFormat(const CFloatFormat& other) : CFormat(other), m_settings(other.m_settings)
+CFloatFormat::CFloatFormat(const CFloatFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -242,21 +242,6 @@ bool CFloatFormat::ParseFloatStl(const std::string& text, float& out, CDataObjec
         return false;
     }
     out = static_cast<float>(value); // exact: the reader rounded to single precision already
-    return true;
-}
-
-CFormat* CFloatFormat::Clone() const
-{
-    return new CFloatFormat(*this);
-}
-
-std::string CFloatFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CFloatFormat::IsSerializable() const
-{
     return true;
 }
 
@@ -286,12 +271,12 @@ CFormat* CFloatFormat::CreateInstance()
 // CDoubleFormat
 
 CDoubleFormat::CDoubleFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
-    : CFormat(TypeDouble),
+    : CNamedFormat(TypeDouble),
       m_settings(MakeSettings(precision, keepZeros, showZero, prefix, suffix, separator, kDoubleWidth))
 {
 }
 
-CDoubleFormat::CDoubleFormat(const CDoubleFormat& other) : CFormat(other), m_settings(other.m_settings)
+CDoubleFormat::CDoubleFormat(const CDoubleFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -303,21 +288,6 @@ std::string CDoubleFormat::FormatDoubleStl(double value, CDataObject*) const
 bool CDoubleFormat::ParseDoubleStl(const std::string& text, double& out, CDataObject*) const
 {
     return ParseReal(m_settings, text, kDoubleWidth, out);
-}
-
-CFormat* CDoubleFormat::Clone() const
-{
-    return new CDoubleFormat(*this);
-}
-
-std::string CDoubleFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CDoubleFormat::IsSerializable() const
-{
-    return true;
 }
 
 void CDoubleFormat::Serialize(CSerializer& serializer)

@@ -3,7 +3,7 @@
 #ifndef COMMON_FLOATFORMAT_H
 #define COMMON_FLOATFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 #include <string>
 
@@ -46,7 +46,7 @@ struct FloatSettings
 
 // TypeFloat: precision 0-6, zero below 1e-7, scientific from 1e10 and below 1e-6. Default and registry
 // settings: 2 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
-class CFloatFormat : public CFormat
+class CFloatFormat : public CNamedFormat<CFloatFormat>
 {
 public:
     CFloatFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator);
@@ -55,9 +55,6 @@ public:
     std::string FormatFloatStl(float value, CDataObject* object) const override;
     bool ParseFloatStl(const std::string& text, float& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const FloatSettings& GetSettings() const;
@@ -71,7 +68,7 @@ private:
 
 // TypeDouble: precision 0-9, zero below 1e-10, scientific from 1e13 and below 1e-9. Default and registry
 // settings: 3 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
-class CDoubleFormat : public CFormat
+class CDoubleFormat : public CNamedFormat<CDoubleFormat>
 {
 public:
     CDoubleFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator);
@@ -80,9 +77,6 @@ public:
     std::string FormatDoubleStl(double value, CDataObject* object) const override;
     bool ParseDoubleStl(const std::string& text, double& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const FloatSettings& GetSettings() const;

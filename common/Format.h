@@ -38,7 +38,9 @@ CString ToMfcString(const std::string& text);
 //    Mfc one only where the CString form should do the work itself;
 //  - give the class `static std::string StaticClassName()` ("Common::C...Format"), GetClassName() answering
 //    the same, `static CFormat* CreateInstance()` (a new format with default settings), Clone(), and
-//    IsSerializable()/Serialize() when it has a stored record (SerializeVersion below frames it);
+//    IsSerializable()/Serialize() when it has a stored record (SerializeVersion below frames it); deriving
+//    from CNamedFormat<C...Format> (common/NamedFormat.h) instead of CFormat supplies GetClassName, Clone
+//    and IsSerializable;
 //  - register the factory. A format of the library adds one line to the table in
 //    common/FormatRegistry_Builtin.cpp: the registry fills itself from that table when it is first used,
 //    so the name is there before any static initializer can ask for it, whatever the link order, and the

@@ -57,11 +57,11 @@ bool SuppliesShownFields(int flags, const DateTimeText::Fields& fields, bool has
 }
 } // namespace
 
-CInt64DateFormat::CInt64DateFormat() : CFormat(TypeInt64), m_flags(kDefaultFlags)
+CInt64DateFormat::CInt64DateFormat() : CNamedFormat(TypeInt64), m_flags(kDefaultFlags)
 {
 }
 
-CInt64DateFormat::CInt64DateFormat(const CInt64DateFormat& other) : CFormat(other), m_flags(other.m_flags)
+CInt64DateFormat::CInt64DateFormat(const CInt64DateFormat& other) : CNamedFormat(other), m_flags(other.m_flags)
 {
 }
 
@@ -154,21 +154,6 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
 }
 
 bool CInt64DateFormat::IsDateTimeFormat() const
-{
-    return true;
-}
-
-CFormat* CInt64DateFormat::Clone() const
-{
-    return new CInt64DateFormat(*this);
-}
-
-std::string CInt64DateFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CInt64DateFormat::IsSerializable() const
 {
     return true;
 }

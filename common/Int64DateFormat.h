@@ -2,7 +2,7 @@
 #ifndef COMMON_INT64DATEFORMAT_H
 #define COMMON_INT64DATEFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 namespace Quorix
 {
@@ -17,7 +17,7 @@ namespace Common
 // show one, else a time) and any field out of its range (years 1601-30827); fields the text leaves out
 // start from 1 January 2000 00:00:00.000. Flags 14 unless restored from a record (there is no flags
 // constructor); the record is the version and the flags.
-class CInt64DateFormat : public CFormat
+class CInt64DateFormat : public CNamedFormat<CInt64DateFormat>
 {
 public:
     CInt64DateFormat(); // flags ShowYear2 | ShowMonth | ShowDay
@@ -27,9 +27,6 @@ public:
     bool ParseInt64Stl(const std::string& text, long long& out, CDataObject* object) const override;
 
     bool IsDateTimeFormat() const override;
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     virtual int GetFlags() const; // the DateTimeFlags set

@@ -378,11 +378,11 @@ bool FromHex32(const std::string& text, unsigned long& out)
 // CCharFormat
 
 CCharFormat::CCharFormat(int mode, bool showZero, bool prefix, bool pad)
-    : CFormat(TypeChar), m_settings{mode, showZero, prefix, pad}
+    : CNamedFormat(TypeChar), m_settings{mode, showZero, prefix, pad}
 {
 }
 
-CCharFormat::CCharFormat(const CCharFormat& other) : CFormat(other), m_settings(other.m_settings)
+CCharFormat::CCharFormat(const CCharFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -399,21 +399,6 @@ bool CCharFormat::ParseCharStl(const std::string& text, char& out, CDataObject*)
         return false;
     }
     out = static_cast<char>(pattern);
-    return true;
-}
-
-CFormat* CCharFormat::Clone() const
-{
-    return new CCharFormat(*this);
-}
-
-std::string CCharFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CCharFormat::IsSerializable() const
-{
     return true;
 }
 
@@ -448,11 +433,11 @@ CFormat* CCharFormat::CreateInstance()
 // CUCharFormat
 
 CUCharFormat::CUCharFormat(int mode, bool showZero, bool prefix, bool pad)
-    : CFormat(TypeUChar), m_settings{mode, showZero, prefix, pad}
+    : CNamedFormat(TypeUChar), m_settings{mode, showZero, prefix, pad}
 {
 }
 
-CUCharFormat::CUCharFormat(const CUCharFormat& other) : CFormat(other), m_settings(other.m_settings)
+CUCharFormat::CUCharFormat(const CUCharFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -464,21 +449,6 @@ std::string CUCharFormat::FormatUCharStl(unsigned char value, CDataObject*) cons
 bool CUCharFormat::ParseUCharStl(const std::string& text, unsigned char& out, CDataObject*) const
 {
     return ParseByte(m_settings, text, false, out);
-}
-
-CFormat* CUCharFormat::Clone() const
-{
-    return new CUCharFormat(*this);
-}
-
-std::string CUCharFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CUCharFormat::IsSerializable() const
-{
-    return true;
 }
 
 void CUCharFormat::Serialize(CSerializer& serializer)
@@ -512,11 +482,11 @@ CFormat* CUCharFormat::CreateInstance()
 // CShortFormat
 
 CShortFormat::CShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CFormat(TypeShort), m_settings{mode, showZero, separator, prefix, pad}
+    : CNamedFormat(TypeShort), m_settings{mode, showZero, separator, prefix, pad}
 {
 }
 
-CShortFormat::CShortFormat(const CShortFormat& other) : CFormat(other), m_settings(other.m_settings)
+CShortFormat::CShortFormat(const CShortFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -533,21 +503,6 @@ bool CShortFormat::ParseShortStl(const std::string& text, short& out, CDataObjec
         return false;
     }
     out = static_cast<short>(value);
-    return true;
-}
-
-CFormat* CShortFormat::Clone() const
-{
-    return new CShortFormat(*this);
-}
-
-std::string CShortFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CShortFormat::IsSerializable() const
-{
     return true;
 }
 
@@ -582,11 +537,11 @@ CFormat* CShortFormat::CreateInstance()
 // CUShortFormat
 
 CUShortFormat::CUShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CFormat(TypeUShort), m_settings{mode, showZero, separator, prefix, pad}
+    : CNamedFormat(TypeUShort), m_settings{mode, showZero, separator, prefix, pad}
 {
 }
 
-CUShortFormat::CUShortFormat(const CUShortFormat& other) : CFormat(other), m_settings(other.m_settings)
+CUShortFormat::CUShortFormat(const CUShortFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -603,21 +558,6 @@ bool CUShortFormat::ParseUShortStl(const std::string& text, unsigned short& out,
         return false;
     }
     out = static_cast<unsigned short>(value);
-    return true;
-}
-
-CFormat* CUShortFormat::Clone() const
-{
-    return new CUShortFormat(*this);
-}
-
-std::string CUShortFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CUShortFormat::IsSerializable() const
-{
     return true;
 }
 
@@ -652,11 +592,11 @@ CFormat* CUShortFormat::CreateInstance()
 // CLongFormat
 
 CLongFormat::CLongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CFormat(TypeLong), m_settings{mode, showZero, separator, prefix, pad}
+    : CNamedFormat(TypeLong), m_settings{mode, showZero, separator, prefix, pad}
 {
 }
 
-CLongFormat::CLongFormat(const CLongFormat& other) : CFormat(other), m_settings(other.m_settings)
+CLongFormat::CLongFormat(const CLongFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -673,21 +613,6 @@ bool CLongFormat::ParseLongStl(const std::string& text, long& out, CDataObject*)
         return false;
     }
     out = static_cast<long>(value);
-    return true;
-}
-
-CFormat* CLongFormat::Clone() const
-{
-    return new CLongFormat(*this);
-}
-
-std::string CLongFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CLongFormat::IsSerializable() const
-{
     return true;
 }
 
@@ -722,11 +647,11 @@ CFormat* CLongFormat::CreateInstance()
 // CULongFormat
 
 CULongFormat::CULongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CFormat(TypeULong), m_settings{mode, showZero, separator, prefix, pad}
+    : CNamedFormat(TypeULong), m_settings{mode, showZero, separator, prefix, pad}
 {
 }
 
-CULongFormat::CULongFormat(const CULongFormat& other) : CFormat(other), m_settings(other.m_settings)
+CULongFormat::CULongFormat(const CULongFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -743,21 +668,6 @@ bool CULongFormat::ParseULongStl(const std::string& text, unsigned long& out, CD
         return false;
     }
     out = static_cast<unsigned long>(value);
-    return true;
-}
-
-CFormat* CULongFormat::Clone() const
-{
-    return new CULongFormat(*this);
-}
-
-std::string CULongFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CULongFormat::IsSerializable() const
-{
     return true;
 }
 
@@ -792,11 +702,11 @@ CFormat* CULongFormat::CreateInstance()
 // CInt64Format
 
 CInt64Format::CInt64Format(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CFormat(TypeInt64), m_settings{mode, showZero, separator, prefix, pad}
+    : CNamedFormat(TypeInt64), m_settings{mode, showZero, separator, prefix, pad}
 {
 }
 
-CInt64Format::CInt64Format(const CInt64Format& other) : CFormat(other), m_settings(other.m_settings)
+CInt64Format::CInt64Format(const CInt64Format& other) : CNamedFormat(other), m_settings(other.m_settings)
 {
 }
 
@@ -808,21 +718,6 @@ std::string CInt64Format::FormatInt64Stl(long long value, CDataObject*) const
 bool CInt64Format::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
 {
     return ParseWide(m_settings, text, kBits64, true, out);
-}
-
-CFormat* CInt64Format::Clone() const
-{
-    return new CInt64Format(*this);
-}
-
-std::string CInt64Format::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CInt64Format::IsSerializable() const
-{
-    return true;
 }
 
 void CInt64Format::Serialize(CSerializer& serializer)

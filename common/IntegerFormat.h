@@ -3,7 +3,7 @@
 #ifndef COMMON_INTEGERFORMAT_H
 #define COMMON_INTEGERFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 #include <string>
 
@@ -69,7 +69,7 @@ struct ByteIntegerSettings
 
 // TypeChar (signed 8-bit): decimal "-128" to "127", two hexadecimal digits of the bit pattern, or the
 // character itself. Default and registry settings: character mode, prefix, pad.
-class CCharFormat : public CFormat
+class CCharFormat : public CNamedFormat<CCharFormat>
 {
 public:
     CCharFormat(int mode, bool showZero, bool prefix, bool pad);
@@ -78,9 +78,6 @@ public:
     std::string FormatCharStl(char value, CDataObject* object) const override;
     bool ParseCharStl(const std::string& text, char& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const ByteIntegerSettings& GetSettings() const;
@@ -95,7 +92,7 @@ private:
 
 // TypeUChar (unsigned 8-bit): decimal "0" to "255", two hexadecimal digits, or the character itself.
 // Default and registry settings: character mode, prefix, pad.
-class CUCharFormat : public CFormat
+class CUCharFormat : public CNamedFormat<CUCharFormat>
 {
 public:
     CUCharFormat(int mode, bool showZero, bool prefix, bool pad);
@@ -104,9 +101,6 @@ public:
     std::string FormatUCharStl(unsigned char value, CDataObject* object) const override;
     bool ParseUCharStl(const std::string& text, unsigned char& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const ByteIntegerSettings& GetSettings() const;
@@ -121,7 +115,7 @@ private:
 
 // TypeShort (signed 16-bit), four hexadecimal digits. Default and registry settings: decimal, grouped by
 // blanks, prefix, pad.
-class CShortFormat : public CFormat
+class CShortFormat : public CNamedFormat<CShortFormat>
 {
 public:
     CShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
@@ -130,9 +124,6 @@ public:
     std::string FormatShortStl(short value, CDataObject* object) const override;
     bool ParseShortStl(const std::string& text, short& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const WideIntegerSettings& GetSettings() const;
@@ -147,7 +138,7 @@ private:
 
 // TypeUShort (unsigned 16-bit), four hexadecimal digits. Default and registry settings: decimal, grouped by
 // blanks, prefix, pad.
-class CUShortFormat : public CFormat
+class CUShortFormat : public CNamedFormat<CUShortFormat>
 {
 public:
     CUShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
@@ -156,9 +147,6 @@ public:
     std::string FormatUShortStl(unsigned short value, CDataObject* object) const override;
     bool ParseUShortStl(const std::string& text, unsigned short& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const WideIntegerSettings& GetSettings() const;
@@ -173,7 +161,7 @@ private:
 
 // TypeLong (signed 32-bit), eight hexadecimal digits. Default and registry settings: decimal, grouped by
 // blanks, prefix, no pad.
-class CLongFormat : public CFormat
+class CLongFormat : public CNamedFormat<CLongFormat>
 {
 public:
     CLongFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
@@ -182,9 +170,6 @@ public:
     std::string FormatLongStl(long value, CDataObject* object) const override;
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const WideIntegerSettings& GetSettings() const;
@@ -199,7 +184,7 @@ private:
 
 // TypeULong (unsigned 32-bit), eight hexadecimal digits. Default and registry settings: decimal, grouped by
 // blanks, prefix, no pad.
-class CULongFormat : public CFormat
+class CULongFormat : public CNamedFormat<CULongFormat>
 {
 public:
     CULongFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
@@ -208,9 +193,6 @@ public:
     std::string FormatULongStl(unsigned long value, CDataObject* object) const override;
     bool ParseULongStl(const std::string& text, unsigned long& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const WideIntegerSettings& GetSettings() const;
@@ -225,7 +207,7 @@ private:
 
 // TypeInt64 (signed 64-bit), sixteen hexadecimal digits. Default and registry settings: decimal, grouped by
 // blanks, prefix, no pad.
-class CInt64Format : public CFormat
+class CInt64Format : public CNamedFormat<CInt64Format>
 {
 public:
     CInt64Format(int mode, bool showZero, char separator, bool prefix, bool pad);
@@ -234,9 +216,6 @@ public:
     std::string FormatInt64Stl(long long value, CDataObject* object) const override;
     bool ParseInt64Stl(const std::string& text, long long& out, CDataObject* object) const override;
 
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     const WideIntegerSettings& GetSettings() const;

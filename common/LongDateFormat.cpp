@@ -55,15 +55,15 @@ bool SuppliesShownFields(int flags, const DateTimeText::Fields& fields)
 }
 } // namespace
 
-CLongDateFormat::CLongDateFormat() : CFormat(TypeLong), m_flags(kDefaultFlags)
+CLongDateFormat::CLongDateFormat() : CNamedFormat(TypeLong), m_flags(kDefaultFlags)
 {
 }
 
-CLongDateFormat::CLongDateFormat(int flags) : CFormat(TypeLong), m_flags(flags)
+CLongDateFormat::CLongDateFormat(int flags) : CNamedFormat(TypeLong), m_flags(flags)
 {
 }
 
-CLongDateFormat::CLongDateFormat(const CLongDateFormat& other) : CFormat(other), m_flags(other.m_flags)
+CLongDateFormat::CLongDateFormat(const CLongDateFormat& other) : CNamedFormat(other), m_flags(other.m_flags)
 {
 }
 
@@ -147,21 +147,6 @@ bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObje
 }
 
 bool CLongDateFormat::IsDateTimeFormat() const
-{
-    return true;
-}
-
-CFormat* CLongDateFormat::Clone() const
-{
-    return new CLongDateFormat(*this);
-}
-
-std::string CLongDateFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CLongDateFormat::IsSerializable() const
 {
     return true;
 }

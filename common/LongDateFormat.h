@@ -2,7 +2,7 @@
 #ifndef COMMON_LONGDATEFORMAT_H
 #define COMMON_LONGDATEFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 namespace Quorix
 {
@@ -17,7 +17,7 @@ namespace Common
 // fields the text leaves out start from 1 January 2000 01:00:00 local time, the daylight-saving state
 // decided by the C runtime. The record is the version and the flags. Conversions go through the C
 // runtime's local-time functions and may run on several threads at once.
-class CLongDateFormat : public CFormat
+class CLongDateFormat : public CNamedFormat<CLongDateFormat>
 {
 public:
     CLongDateFormat(); // flags ShowYear2 | ShowMonth | ShowDay
@@ -28,9 +28,6 @@ public:
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
 
     bool IsDateTimeFormat() const override;
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     int GetFlags() const; // the DateTimeFlags set

@@ -34,16 +34,16 @@ long ReadCount(CSerializer& serializer)
 }
 } // namespace
 
-CLongEnumFormat::CLongEnumFormat() : CFormat(TypeLong), m_pTable(new Table)
+CLongEnumFormat::CLongEnumFormat() : CNamedFormat(TypeLong), m_pTable(new Table)
 {
 }
 
-CLongEnumFormat::CLongEnumFormat(const EnumItem* items, int count) : CFormat(TypeLong), m_pTable(new Table)
+CLongEnumFormat::CLongEnumFormat(const EnumItem* items, int count) : CNamedFormat(TypeLong), m_pTable(new Table)
 {
     InitItems(items, count);
 }
 
-CLongEnumFormat::CLongEnumFormat(const CLongEnumFormat& other) : CFormat(other), m_pTable(new Table(*other.m_pTable))
+CLongEnumFormat::CLongEnumFormat(const CLongEnumFormat& other) : CNamedFormat(other), m_pTable(new Table(*other.m_pTable))
 {
 }
 
@@ -90,21 +90,6 @@ bool CLongEnumFormat::ParseLongStl(const std::string& text, long& out, CDataObje
 }
 
 bool CLongEnumFormat::IsEnumFormat() const
-{
-    return true;
-}
-
-CFormat* CLongEnumFormat::Clone() const
-{
-    return new CLongEnumFormat(*this);
-}
-
-std::string CLongEnumFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CLongEnumFormat::IsSerializable() const
 {
     return true;
 }

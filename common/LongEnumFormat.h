@@ -2,7 +2,7 @@
 #ifndef COMMON_LONGENUMFORMAT_H
 #define COMMON_LONGENUMFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +31,7 @@ struct EnumItem
 // that replaces the old one only when the record was read whole and its counts are not negative; a value
 // listed twice is kept once, a listed value without an item gets the empty text, and an item that is not
 // listed is appended to the order. No lock, no shared state: a format is used by its owner's thread.
-class CLongEnumFormat : public CFormat
+class CLongEnumFormat : public CNamedFormat<CLongEnumFormat>
 {
 public:
     typedef std::vector<std::pair<long, std::string>> ItemList; // (value, text) in the order of addition
@@ -49,9 +49,6 @@ public:
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
 
     bool IsEnumFormat() const override; // true
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override; // true
     void Serialize(CSerializer& serializer) override;
 
     // Appends the items in the order of addition to out (which keeps what it held); true when the format

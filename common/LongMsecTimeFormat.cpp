@@ -135,18 +135,18 @@ long long FractionMs(const std::string& digits)
 }
 } // namespace
 
-CLongMsecTimeFormat::CLongMsecTimeFormat() : CFormat(TypeLong), m_flags(kDefaultFlags), m_zeroFill(false)
+CLongMsecTimeFormat::CLongMsecTimeFormat() : CNamedFormat(TypeLong), m_flags(kDefaultFlags), m_zeroFill(false)
 {
 }
 
 CLongMsecTimeFormat::CLongMsecTimeFormat(int flags, bool zeroFill, const std::string& timeSuffix,
                                          const std::string& daySuffix)
-    : CFormat(TypeLong), m_flags(flags), m_zeroFill(zeroFill), m_daySuffix(daySuffix), m_timeSuffix(timeSuffix)
+    : CNamedFormat(TypeLong), m_flags(flags), m_zeroFill(zeroFill), m_daySuffix(daySuffix), m_timeSuffix(timeSuffix)
 {
 }
 
 CLongMsecTimeFormat::CLongMsecTimeFormat(const CLongMsecTimeFormat& other)
-    : CFormat(other), m_flags(other.m_flags), m_zeroFill(other.m_zeroFill), m_daySuffix(other.m_daySuffix),
+    : CNamedFormat(other), m_flags(other.m_flags), m_zeroFill(other.m_zeroFill), m_daySuffix(other.m_daySuffix),
       m_timeSuffix(other.m_timeSuffix)
 {
 }
@@ -332,21 +332,6 @@ bool CLongMsecTimeFormat::ParseLongStl(const std::string& text, long& out, CData
 }
 
 bool CLongMsecTimeFormat::IsDateTimeFormat() const
-{
-    return true;
-}
-
-CFormat* CLongMsecTimeFormat::Clone() const
-{
-    return new CLongMsecTimeFormat(m_flags, m_zeroFill, m_timeSuffix, m_daySuffix);
-}
-
-std::string CLongMsecTimeFormat::GetClassName() const
-{
-    return StaticClassName();
-}
-
-bool CLongMsecTimeFormat::IsSerializable() const
 {
     return true;
 }

@@ -2,7 +2,7 @@
 #ifndef COMMON_LONGMSECTIMEFORMAT_H
 #define COMMON_LONGMSECTIMEFORMAT_H
 
-#include "common/Format.h"
+#include "common/NamedFormat.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ enum DurationFlags
 // separator of the time are a fraction of a second when milliseconds are shown, only the largest unit the
 // text supplies may exceed its range, and the result must fit in 32 bits. The record is the version, the
 // flags, the zero fill, the day suffix and the time suffix. Owns its two suffix strings.
-class CLongMsecTimeFormat : public CFormat
+class CLongMsecTimeFormat : public CNamedFormat<CLongMsecTimeFormat>
 {
 public:
     CLongMsecTimeFormat(); // hours, minutes, seconds and milliseconds; no zero fill, no suffixes
@@ -40,9 +40,6 @@ public:
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
 
     bool IsDateTimeFormat() const override;
-    CFormat* Clone() const override;
-    std::string GetClassName() const override;
-    bool IsSerializable() const override;
     void Serialize(CSerializer& serializer) override;
 
     virtual int GetFlags() const; // the DurationFlags set
