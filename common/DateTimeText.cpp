@@ -1,7 +1,9 @@
-// The date formats' shared text pieces: trimming, splitting, token hand-out, date and time layouts.
+// The date formats' shared text pieces: trimming, splitting, token hand-out, checks of what was read,
+// date and time layouts, the flags record.
 #include "common/DateTimeText.h"
 
 #include "common/DateTimeSettings.h"
+#include "common/Serializer.h"
 
 namespace Quorix
 {
@@ -26,6 +28,10 @@ const int kMonthsPerYear = 12;
 const int kHoursPerDay = 24;
 const int kMinutesPerHour = 60;
 const int kSecondsPerMinute = 60;
+const long long kTwoDigitLimit = 100;
+const long long kFirstCenturyYear = 70; // the first two-digit year of the 1900s
+const long long kCenturyBase = 1900;
+const long long kNextCenturyBase = 2000;
 
 enum DateField
 {
@@ -302,6 +308,39 @@ bool ReadTimeText(const std::string& timeText, int flags, const Marks& marks, Fi
     return true;
 }
 
+bool ReadDateAndTime(const std::string& text, int flags, const Marks& marks, Fields& fields)
+{
+    const Pieces pieces = SplitDateAndTime(text, flags, marks);
+    if (!pieces.isSeparable)
+        return false;
+    return ReadDateText(pieces.date, flags, marks, fields) && ReadTimeText(pieces.time, flags, marks, fields);
+}
+
+bool SuppliesShownFields(int flags, int dateMask, int timeMask, const Fields& fields, bool moreTime)
+{
+    if ((flags & dateMask) != 0)
+        return fields.hasDate;
+    if ((flags & timeMask) != 0)
+        return fields.hasTime || moreTime;
+    return false;
+}
+
+void WidenTwoDigitYear(Fields& fields, long long lastNextCenturyYear)
+{
+    if (!fields.hasYear || fields.year >= kTwoDigitLimit)
+        return;
+    if (fields.year >= kFirstCenturyYear)
+        fields.year += kCenturyBase;
+    else if (fields.year <= lastNextCenturyYear)
+        fields.year += kNextCenturyBase;
+}
+
+bool IsValidDateTime(const Fields& fields, long long firstYear, long long lastYear)
+{
+    return fields.year >= firstYear && fields.year <= lastYear && IsValidDate(fields.year, fields.month, fields.day) &&
+           IsValidClock(fields.hour, fields.minute, fields.second);
+}
+
 bool IsLeapYear(long long year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -387,6 +426,25 @@ std::string FormatTimePart(int timeBits, const std::string& separator, int hour,
         return h + separator + m + separator + s + kMillisecondMark + f;
     default:
         return std::string();
+    }
+}
+
+std::string JoinDateAndTime(const std::string& datePart, bool showsTime, const std::string& timePart)
+{
+    return !datePart.empty() && showsTime ? datePart + ' ' + timePart : datePart + timePart;
+}
+
+void SerializeFlags(CSerializer& serializer, int& flags)
+{
+    if (serializer.IsRestoring())
+    {
+        long stored = 0;
+        serializer.ReadLong(stored);
+        flags = static_cast<int>(stored);
+    }
+    else
+    {
+        serializer.WriteLong(flags);
     }
 }
 

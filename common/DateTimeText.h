@@ -1,6 +1,6 @@
 // Text helpers shared by the date and time formats: number tokens, the split of a text into a date and a
-// time text, the hand-out of tokens to calendar fields, and the date and time parts of a shown text.
-// Private to the date and time formats' sources.
+// time text, the hand-out of tokens to calendar fields, the checks of what was read, the date and time
+// parts of a shown text and the flags record. Private to the date and time formats' sources.
 #ifndef COMMON_DATETIMETEXT_H
 #define COMMON_DATETIMETEXT_H
 
@@ -11,6 +11,9 @@ namespace Quorix
 {
 namespace Common
 {
+
+class CSerializer;
+
 namespace DateTimeText
 {
 
@@ -80,6 +83,21 @@ bool ReadDateText(const std::string& dateText, int flags, const Marks& marks, Fi
 // backwards to seconds, minutes and hours, as the flags select; otherwise as ReadDateText.
 bool ReadTimeText(const std::string& timeText, int flags, const Marks& marks, Fields& fields);
 
+// SplitDateAndTime, then ReadDateText and ReadTimeText on its pieces: false when the text cannot be split
+// or a piece holds a token that is no number. The text is one that TrimToDigits has trimmed.
+bool ReadDateAndTime(const std::string& text, int flags, const Marks& marks, Fields& fields);
+
+// Whether a read text gave what the flags show: the date when they select one (dateMask), else a time
+// (timeMask), counting moreTime (fields read outside Fields) as a time; nothing for flags that show neither.
+bool SuppliesShownFields(int flags, int dateMask, int timeMask, const Fields& fields, bool moreTime);
+
+// Widens a two-digit year the text supplied: 70-99 to 1970-1999, 0 to lastNextCenturyYear to 2000 and
+// on; any other year stays as written.
+void WidenTwoDigitYear(Fields& fields, long long lastNextCenturyYear);
+
+// The year within [firstYear, lastYear], a valid date and a valid clock.
+bool IsValidDateTime(const Fields& fields, long long firstYear, long long lastYear);
+
 bool IsLeapYear(long long year); // Gregorian rules
 // True for a month 1-12 and a day within it; the year is not limited here.
 bool IsValidDate(long long year, long long month, long long day);
@@ -95,6 +113,13 @@ std::string FormatDatePart(int flags, const Marks& marks, long long year, int mo
 // fields joined by the separator and the milliseconds behind '.'; empty for a combination with a gap.
 std::string FormatTimePart(int timeBits, const std::string& separator, int hour, int minute, int second,
                            int millisecond);
+
+// A shown date and time: the date part, a blank when it is not empty and the format shows time fields,
+// then the time part.
+std::string JoinDateAndTime(const std::string& datePart, bool showsTime, const std::string& timePart);
+
+// The flags record of a date or time format after its version: one int32. Restoring replaces flags.
+void SerializeFlags(CSerializer& serializer, int& flags);
 
 } // namespace DateTimeText
 } // namespace Common

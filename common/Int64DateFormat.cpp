@@ -41,20 +41,8 @@ const long long kLastMillisecond = 999;
 const int kFractionDigits = 3;
 const int kFirstFractionWeight = 100;
 // Two-digit years: 70-99 are 1970-1999, 0-69 are 2000-2069.
-const long long kTwoDigitLimit = 100;
-const long long kFirstCenturyYear = 70;
-const long long kCenturyBase = 1900;
-const long long kNextCenturyBase = 2000;
+const long long kLastNextCenturyYear = 69;
 const int kHighWordShift = 32;
-
-bool SuppliesShownFields(int flags, const DateTimeText::Fields& fields, bool hasMillisecond)
-{
-    if ((flags & kDateMask) != 0)
-        return fields.hasDate;
-    if ((flags & kTimeMask) != 0)
-        return fields.hasTime || (hasMillisecond && (flags & ShowMillisecond) != 0);
-    return false;
-}
 } // namespace
 
 CInt64DateFormat::CInt64DateFormat() : CNamedFormat(TypeInt64), m_flags(kDefaultFlags)
@@ -77,12 +65,11 @@ std::string CInt64DateFormat::FormatInt64Stl(long long value, CDataObject*) cons
         return std::string();
 
     const DateTimeText::Marks marks = DateTimeText::Marks::Current();
-    std::string text = DateTimeText::FormatDatePart(m_flags, marks, fields.wYear, fields.wMonth, fields.wDay);
-    if (!text.empty() && (m_flags & kTimeMask) != 0)
-        text += ' ';
-    text += DateTimeText::FormatTimePart(m_flags & kTimeMask, kClockSeparator, fields.wHour, fields.wMinute,
-                                         fields.wSecond, fields.wMilliseconds);
-    return text;
+    return DateTimeText::JoinDateAndTime(
+        DateTimeText::FormatDatePart(m_flags, marks, fields.wYear, fields.wMonth, fields.wDay),
+        (m_flags & kTimeMask) != 0,
+        DateTimeText::FormatTimePart(m_flags & kTimeMask, kClockSeparator, fields.wHour, fields.wMinute, fields.wSecond,
+                                     fields.wMilliseconds));
 }
 
 bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
@@ -121,20 +108,13 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
         rest.clear();
     }
 
-    const DateTimeText::Pieces pieces = DateTimeText::SplitDateAndTime(rest, m_flags, marks);
-    if (!pieces.isSeparable)
-        return false;
     DateTimeText::Fields fields = {kStartYear, kStartMonth, kStartDay, 0, 0, 0, false, false, false};
-    if (!DateTimeText::ReadDateText(pieces.date, m_flags, marks, fields) ||
-        !DateTimeText::ReadTimeText(pieces.time, m_flags, marks, fields))
+    if (!DateTimeText::ReadDateAndTime(rest, m_flags, marks, fields) ||
+        !DateTimeText::SuppliesShownFields(m_flags, kDateMask, kTimeMask, fields,
+                                           hasMillisecond && (m_flags & ShowMillisecond) != 0))
         return false;
-    if (!SuppliesShownFields(m_flags, fields, hasMillisecond))
-        return false;
-    if (fields.hasYear && fields.year < kTwoDigitLimit)
-        fields.year += fields.year >= kFirstCenturyYear ? kCenturyBase : kNextCenturyBase;
-    if (fields.year < kFirstYear || fields.year > kLastYear ||
-        !DateTimeText::IsValidDate(fields.year, fields.month, fields.day) ||
-        !DateTimeText::IsValidClock(fields.hour, fields.minute, fields.second) || millisecond > kLastMillisecond)
+    DateTimeText::WidenTwoDigitYear(fields, kLastNextCenturyYear);
+    if (!DateTimeText::IsValidDateTime(fields, kFirstYear, kLastYear) || millisecond > kLastMillisecond)
         return false;
 
     SYSTEMTIME system = {};
@@ -160,18 +140,8 @@ bool CInt64DateFormat::IsDateTimeFormat() const
 
 void CInt64DateFormat::Serialize(CSerializer& serializer)
 {
-    if (!SerializeVersion(serializer))
-        return;
-    if (serializer.IsRestoring())
-    {
-        long flags = 0;
-        serializer.ReadLong(flags);
-        m_flags = static_cast<int>(flags);
-    }
-    else
-    {
-        serializer.WriteLong(m_flags);
-    }
+    if (SerializeVersion(serializer))
+        DateTimeText::SerializeFlags(serializer, m_flags);
 }
 
 int CInt64DateFormat::GetFlags() const

@@ -38,21 +38,8 @@ const long long kLastMonth = 12;
 const long long kLastDayOfMonth = 31;
 const time_t kSecondsPerDay = 86400;
 // Two-digit years: 70-99 are 1970-1999, 0-38 are 2000-2038; 39-69 stay as written and are refused.
-const long long kTwoDigitLimit = 100;
-const long long kFirstCenturyYear = 70;
 const long long kLastNextCenturyYear = 38;
-const long long kCenturyBase = 1900;
-const long long kNextCenturyBase = 2000;
 const int kTmYearBase = 1900;
-
-bool SuppliesShownFields(int flags, const DateTimeText::Fields& fields)
-{
-    if ((flags & kDateMask) != 0)
-        return fields.hasDate;
-    if ((flags & kTimeMask) != 0)
-        return fields.hasTime;
-    return false;
-}
 } // namespace
 
 CLongDateFormat::CLongDateFormat() : CNamedFormat(TypeLong), m_flags(kDefaultFlags)
@@ -78,13 +65,11 @@ std::string CLongDateFormat::FormatLongStl(long value, CDataObject*) const
     const struct tm fields = *local;
 
     const DateTimeText::Marks marks = DateTimeText::Marks::Current();
-    std::string text =
-        DateTimeText::FormatDatePart(m_flags, marks, fields.tm_year + kTmYearBase, fields.tm_mon + 1, fields.tm_mday);
-    if (!text.empty() && (m_flags & kTimeMask) != 0)
-        text += ' ';
-    text += DateTimeText::FormatTimePart(m_flags & kTimeMask, marks.timeSeparator, fields.tm_hour, fields.tm_min,
-                                         fields.tm_sec, 0);
-    return text;
+    return DateTimeText::JoinDateAndTime(
+        DateTimeText::FormatDatePart(m_flags, marks, fields.tm_year + kTmYearBase, fields.tm_mon + 1, fields.tm_mday),
+        (m_flags & kTimeMask) != 0,
+        DateTimeText::FormatTimePart(m_flags & kTimeMask, marks.timeSeparator, fields.tm_hour, fields.tm_min,
+                                     fields.tm_sec, 0));
 }
 
 bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
@@ -93,28 +78,15 @@ bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObje
     const std::string trimmed = DateTimeText::TrimToDigits(text);
     if (trimmed.empty())
         return false; // no digit: no date or time in the text
-    const DateTimeText::Pieces pieces = DateTimeText::SplitDateAndTime(trimmed, m_flags, marks);
-    if (!pieces.isSeparable)
-        return false;
 
     DateTimeText::Fields fields = {kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0, false, false, false};
-    if (!DateTimeText::ReadDateText(pieces.date, m_flags, marks, fields) ||
-        !DateTimeText::ReadTimeText(pieces.time, m_flags, marks, fields))
+    if (!DateTimeText::ReadDateAndTime(trimmed, m_flags, marks, fields) ||
+        !DateTimeText::SuppliesShownFields(m_flags, kDateMask, kTimeMask, fields, false))
         return false;
-    if (!SuppliesShownFields(m_flags, fields))
-        return false;
-    if (fields.hasYear && fields.year < kTwoDigitLimit)
-    {
-        if (fields.year >= kFirstCenturyYear)
-            fields.year += kCenturyBase;
-        else if (fields.year <= kLastNextCenturyYear)
-            fields.year += kNextCenturyBase;
-    }
+    DateTimeText::WidenTwoDigitYear(fields, kLastNextCenturyYear);
     // Checked here, not left to mktime: it would carry 31 February into March and an hour 25 into the
     // next day, and its int fields must not receive a saturated token.
-    if (fields.year < kFirstYear || fields.year > kLastYear ||
-        !DateTimeText::IsValidDate(fields.year, fields.month, fields.day) ||
-        !DateTimeText::IsValidClock(fields.hour, fields.minute, fields.second))
+    if (!DateTimeText::IsValidDateTime(fields, kFirstYear, kLastYear))
         return false;
 
     // The C runtime's mktime refuses every local date before 1970, also the evening of 31 December 1969
@@ -153,18 +125,8 @@ bool CLongDateFormat::IsDateTimeFormat() const
 
 void CLongDateFormat::Serialize(CSerializer& serializer)
 {
-    if (!SerializeVersion(serializer))
-        return;
-    if (serializer.IsRestoring())
-    {
-        long flags = 0;
-        serializer.ReadLong(flags);
-        m_flags = static_cast<int>(flags);
-    }
-    else
-    {
-        serializer.WriteLong(m_flags);
-    }
+    if (SerializeVersion(serializer))
+        DateTimeText::SerializeFlags(serializer, m_flags);
 }
 
 int CLongDateFormat::GetFlags() const

@@ -340,18 +340,16 @@ void CLongMsecTimeFormat::Serialize(CSerializer& serializer)
 {
     if (!SerializeVersion(serializer))
         return;
+    DateTimeText::SerializeFlags(serializer, m_flags);
     if (serializer.IsRestoring())
     {
-        long flags = 0;
-        serializer.ReadLong(flags);
-        m_flags = static_cast<int>(flags);
         serializer.ReadBool(m_zeroFill);
         serializer.ReadStlString(m_daySuffix);
         serializer.ReadStlString(m_timeSuffix);
     }
     else
     {
-        serializer.WriteLong(m_flags).WriteBool(m_zeroFill).WriteStlString(m_daySuffix).WriteStlString(m_timeSuffix);
+        serializer.WriteBool(m_zeroFill).WriteStlString(m_daySuffix).WriteStlString(m_timeSuffix);
     }
 }
 
