@@ -171,41 +171,21 @@ static_assert(std::numeric_limits<long double>::digits >= 64, "long double must 
 
 bool AsLongDouble(const CValue& value, long double& out)
 {
-    switch (value.GetType())
-    {
-    case TypeChar:
-        out = value.GetChar();
-        return true;
-    case TypeUChar:
-        out = value.GetUChar();
-        return true;
-    case TypeShort:
-        out = value.GetShort();
-        return true;
-    case TypeUShort:
-        out = value.GetUShort();
-        return true;
-    case TypeLong:
-        out = value.GetLong();
-        return true;
-    case TypeULong:
-        out = value.GetULong();
-        return true;
-    case TypeInt64:
-        out = value.GetInt64();
-        return true;
-    case TypeBool:
-        out = value.GetBool() ? 1 : 0;
-        return true;
-    case TypeFloat:
-        out = value.GetFloat();
-        return true;
-    case TypeDouble:
-        out = value.GetDouble();
-        return true;
-    default:
-        return false;
-    }
+    return VisitType(
+        value.GetType(),
+        [&](auto tag) -> bool
+        {
+            if constexpr (std::is_arithmetic<typename decltype(tag)::type>::value)
+            {
+                out = PayloadOf(value, tag); // a bool gives 0 or 1
+                return true;
+            }
+            else
+            {
+                return false; // strings and pointers are no numbers
+            }
+        },
+        false);
 }
 
 template<typename T> bool ExactNumber(long double number, T& out)

@@ -52,6 +52,23 @@ bool IsKnownType(int type)
 {
     return type >= TypeNone && type <= TypePointer;
 }
+
+// One payload of a record, read whole before a value takes it.
+template<typename T> T ReadPayload(CSerializer& serializer, CSerializer& (CSerializer::*read)(T&))
+{
+    T payload = T();
+    (serializer.*read)(payload);
+    return payload;
+}
+
+// Floating-point payloads travel as their bit pattern in an integer of the same size.
+template<typename To, typename From> To SameBits(From from)
+{
+    static_assert(sizeof(To) == sizeof(From), "a payload keeps its size");
+    To to = 0;
+    std::memcpy(&to, &from, sizeof(to));
+    return to;
+}
 } // namespace
 
 CValue::CValue() : m_type(TypeNone)
@@ -307,22 +324,14 @@ void CValue::Serialize(CSerializer& serializer)
             serializer.WriteLong(m_payload.longValue);
             break;
         case TypeFloat:
-        {
-            long bits = 0;
-            std::memcpy(&bits, &m_payload.floatValue, sizeof(bits));
-            serializer.WriteLong(bits);
+            serializer.WriteLong(SameBits<long>(m_payload.floatValue));
             break;
-        }
         case TypeInt64:
             serializer.WriteInt64(m_payload.int64Value);
             break;
         case TypeDouble:
-        {
-            long long bits = 0;
-            std::memcpy(&bits, &m_payload.doubleValue, sizeof(bits));
-            serializer.WriteInt64(bits);
+            serializer.WriteInt64(SameBits<long long>(m_payload.doubleValue));
             break;
-        }
         default:
             break; // TypeNone and TypePointer: the two header bytes alone
         }
@@ -340,81 +349,41 @@ void CValue::Serialize(CSerializer& serializer)
     switch (static_cast<unsigned char>(type))
     {
     case TypeMfcString:
-    {
-        CString text;
-        serializer.ReadMfcString(text);
-        SetMfcString(text);
+        SetMfcString(ReadPayload(serializer, &CSerializer::ReadMfcString));
         break;
-    }
     case TypeStlString:
-    {
-        std::string text;
-        serializer.ReadStlString(text);
-        SetStlString(text);
+        SetStlString(ReadPayload(serializer, &CSerializer::ReadStlString));
         break;
-    }
     case TypeChar:
+        SetChar(ReadPayload(serializer, &CSerializer::ReadChar));
+        break;
     case TypeUChar:
-    {
-        char byte = 0;
-        serializer.ReadChar(byte);
-        if (type == TypeChar)
-            SetChar(byte);
-        else
-            SetUChar(static_cast<unsigned char>(byte));
+        SetUChar(static_cast<unsigned char>(ReadPayload(serializer, &CSerializer::ReadChar)));
         break;
-    }
     case TypeBool:
-    {
-        bool flag = false;
-        serializer.ReadBool(flag);
-        SetBool(flag);
+        SetBool(ReadPayload(serializer, &CSerializer::ReadBool));
         break;
-    }
     case TypeShort:
+        SetShort(ReadPayload(serializer, &CSerializer::ReadShort));
+        break;
     case TypeUShort:
-    {
-        short word = 0;
-        serializer.ReadShort(word);
-        if (type == TypeShort)
-            SetShort(word);
-        else
-            SetUShort(static_cast<unsigned short>(word));
+        SetUShort(static_cast<unsigned short>(ReadPayload(serializer, &CSerializer::ReadShort)));
         break;
-    }
     case TypeLong:
+        SetLong(ReadPayload(serializer, &CSerializer::ReadLong));
+        break;
     case TypeULong:
+        SetULong(static_cast<unsigned long>(ReadPayload(serializer, &CSerializer::ReadLong)));
+        break;
     case TypeFloat:
-    {
-        long bits = 0;
-        serializer.ReadLong(bits);
-        if (type == TypeLong)
-            SetLong(bits);
-        else if (type == TypeULong)
-            SetULong(static_cast<unsigned long>(bits));
-        else
-        {
-            float number = 0;
-            std::memcpy(&number, &bits, sizeof(number));
-            SetFloat(number);
-        }
+        SetFloat(SameBits<float>(ReadPayload(serializer, &CSerializer::ReadLong)));
         break;
-    }
     case TypeInt64:
-    case TypeDouble:
-    {
-        long long bits = 0;
-        serializer.ReadInt64(bits);
-        if (type == TypeInt64)
-            SetInt64(bits);
-        else
-        {
-            double number = 0;
-            std::memcpy(&number, &bits, sizeof(number));
-            SetDouble(number);
-        }
+        SetInt64(ReadPayload(serializer, &CSerializer::ReadInt64));
         break;
-    }
+    case TypeDouble:
+        SetDouble(SameBits<double>(ReadPayload(serializer, &CSerializer::ReadInt64)));
+        break;
     default:
         break; // TypeNone, TypePointer and unknown codes: nothing more is stored
     }
