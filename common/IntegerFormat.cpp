@@ -7,6 +7,8 @@
 #include "common/Serializer.h"
 #include "common/Value.h"
 
+#include <type_traits>
+
 namespace Quorix
 {
 namespace Common
@@ -21,6 +23,7 @@ const unsigned kHexDigitMask = 0xF;
 const char kHexDigits[] = "0123456789ABCDEF";
 const char kHexPrefix[] = "0x";
 
+const int kBitsPerByte = 8;
 const int kBits8 = 8;
 const int kBits16 = 16;
 const int kBits32 = 32;
@@ -84,6 +87,18 @@ bool ReadHexPattern(const std::string& text, int bits, unsigned long long& patte
         return false;
     }
     pattern = bitsRead;
+    return true;
+}
+
+// FromHex64 into the unsigned type T, refusing a pattern wider than T.
+template<typename T> bool ReadHexAs(const std::string& text, T& out)
+{
+    unsigned long long pattern = 0;
+    if (!ReadHexPattern(text, static_cast<int>(sizeof(T)) * kBitsPerByte, pattern))
+    {
+        return false;
+    }
+    out = static_cast<T>(pattern);
     return true;
 }
 
@@ -154,6 +169,25 @@ bool ParseWide(const WideIntegerSettings& settings, const std::string& text, int
         return false;
     }
     out = static_cast<long long>(magnitude);
+    return true;
+}
+
+// FormatWide and ParseWide for the wide type T, which fixes the width and the signedness.
+template<typename T> std::string FormatWideAs(const WideIntegerSettings& settings, T value)
+{
+    typedef typename std::make_unsigned<T>::type Pattern;
+    const int hexDigits = static_cast<int>(sizeof(T)) * kBitsPerByte / kBitsPerHexDigit;
+    return FormatWide(settings, static_cast<long long>(value), static_cast<Pattern>(value), hexDigits);
+}
+
+template<typename T> bool ParseWideAs(const WideIntegerSettings& settings, const std::string& text, T& out)
+{
+    long long value = 0;
+    if (!ParseWide(settings, text, static_cast<int>(sizeof(T)) * kBitsPerByte, std::is_signed<T>::value, value))
+    {
+        return false;
+    }
+    out = static_cast<T>(value);
     return true;
 }
 
@@ -344,35 +378,17 @@ bool FromHex64(const std::string& text, long long& out)
 
 bool FromHex8(const std::string& text, unsigned char& out)
 {
-    unsigned long long pattern = 0;
-    if (!ReadHexPattern(text, kBits8, pattern))
-    {
-        return false;
-    }
-    out = static_cast<unsigned char>(pattern);
-    return true;
+    return ReadHexAs(text, out);
 }
 
 bool FromHex16(const std::string& text, unsigned short& out)
 {
-    unsigned long long pattern = 0;
-    if (!ReadHexPattern(text, kBits16, pattern))
-    {
-        return false;
-    }
-    out = static_cast<unsigned short>(pattern);
-    return true;
+    return ReadHexAs(text, out);
 }
 
 bool FromHex32(const std::string& text, unsigned long& out)
 {
-    unsigned long long pattern = 0;
-    if (!ReadHexPattern(text, kBits32, pattern))
-    {
-        return false;
-    }
-    out = static_cast<unsigned long>(pattern);
-    return true;
+    return ReadHexAs(text, out);
 }
 
 // CCharFormat
@@ -492,18 +508,12 @@ CShortFormat::CShortFormat(const CShortFormat& other) : CNamedFormat(other), m_s
 
 std::string CShortFormat::FormatShortStl(short value, CDataObject*) const
 {
-    return FormatWide(m_settings, value, static_cast<unsigned short>(value), kBits16 / kBitsPerHexDigit);
+    return FormatWideAs(m_settings, value);
 }
 
 bool CShortFormat::ParseShortStl(const std::string& text, short& out, CDataObject*) const
 {
-    long long value = 0;
-    if (!ParseWide(m_settings, text, kBits16, true, value))
-    {
-        return false;
-    }
-    out = static_cast<short>(value);
-    return true;
+    return ParseWideAs(m_settings, text, out);
 }
 
 void CShortFormat::Serialize(CSerializer& serializer)
@@ -547,18 +557,12 @@ CUShortFormat::CUShortFormat(const CUShortFormat& other) : CNamedFormat(other), 
 
 std::string CUShortFormat::FormatUShortStl(unsigned short value, CDataObject*) const
 {
-    return FormatWide(m_settings, value, value, kBits16 / kBitsPerHexDigit);
+    return FormatWideAs(m_settings, value);
 }
 
 bool CUShortFormat::ParseUShortStl(const std::string& text, unsigned short& out, CDataObject*) const
 {
-    long long value = 0;
-    if (!ParseWide(m_settings, text, kBits16, false, value))
-    {
-        return false;
-    }
-    out = static_cast<unsigned short>(value);
-    return true;
+    return ParseWideAs(m_settings, text, out);
 }
 
 void CUShortFormat::Serialize(CSerializer& serializer)
@@ -602,18 +606,12 @@ CLongFormat::CLongFormat(const CLongFormat& other) : CNamedFormat(other), m_sett
 
 std::string CLongFormat::FormatLongStl(long value, CDataObject*) const
 {
-    return FormatWide(m_settings, value, static_cast<unsigned long>(value), kBits32 / kBitsPerHexDigit);
+    return FormatWideAs(m_settings, value);
 }
 
 bool CLongFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
 {
-    long long value = 0;
-    if (!ParseWide(m_settings, text, kBits32, true, value))
-    {
-        return false;
-    }
-    out = static_cast<long>(value);
-    return true;
+    return ParseWideAs(m_settings, text, out);
 }
 
 void CLongFormat::Serialize(CSerializer& serializer)
@@ -657,18 +655,12 @@ CULongFormat::CULongFormat(const CULongFormat& other) : CNamedFormat(other), m_s
 
 std::string CULongFormat::FormatULongStl(unsigned long value, CDataObject*) const
 {
-    return FormatWide(m_settings, static_cast<long long>(value), value, kBits32 / kBitsPerHexDigit);
+    return FormatWideAs(m_settings, value);
 }
 
 bool CULongFormat::ParseULongStl(const std::string& text, unsigned long& out, CDataObject*) const
 {
-    long long value = 0;
-    if (!ParseWide(m_settings, text, kBits32, false, value))
-    {
-        return false;
-    }
-    out = static_cast<unsigned long>(value);
-    return true;
+    return ParseWideAs(m_settings, text, out);
 }
 
 void CULongFormat::Serialize(CSerializer& serializer)
@@ -712,12 +704,12 @@ CInt64Format::CInt64Format(const CInt64Format& other) : CNamedFormat(other), m_s
 
 std::string CInt64Format::FormatInt64Stl(long long value, CDataObject*) const
 {
-    return FormatWide(m_settings, value, static_cast<unsigned long long>(value), kBits64 / kBitsPerHexDigit);
+    return FormatWideAs(m_settings, value);
 }
 
 bool CInt64Format::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
 {
-    return ParseWide(m_settings, text, kBits64, true, out);
+    return ParseWideAs(m_settings, text, out);
 }
 
 void CInt64Format::Serialize(CSerializer& serializer)
