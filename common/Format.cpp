@@ -77,76 +77,45 @@ template<typename T, typename Setter> bool StoreParsed(CValue& value, int format
     return (value.*set)(parsed);
 }
 
+// Runs one typed parse of the ops into a fresh local and stores the result.
+template<typename Ops, typename T, typename Setter>
+bool ParseInto(const Ops& ops, bool (Ops::*parse)(T&) const, int formatType, CValue& value, Setter set)
+{
+    T parsed = T();
+    return (ops.*parse)(parsed) && StoreParsed(value, formatType, parsed, set);
+}
+
 // Calls the typed parsing operation of the format's type into a fresh local and stores the result.
 template<typename Ops> bool DispatchParse(const Ops& ops, int formatType, CValue& value)
 {
     switch (formatType)
     {
     case TypeMfcString:
-    {
-        CString parsed;
-        return ops.MfcString(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetMfcString);
-    }
+        return ParseInto(ops, &Ops::MfcString, formatType, value, &CValue::SetMfcString);
     case TypeStlString:
-    {
-        std::string parsed;
-        return ops.StlString(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetStlString);
-    }
+        return ParseInto(ops, &Ops::StlString, formatType, value, &CValue::SetStlString);
     case TypeChar:
-    {
-        char parsed = 0;
-        return ops.Char(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetChar);
-    }
+        return ParseInto(ops, &Ops::Char, formatType, value, &CValue::SetChar);
     case TypeUChar:
-    {
-        unsigned char parsed = 0;
-        return ops.UChar(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetUChar);
-    }
+        return ParseInto(ops, &Ops::UChar, formatType, value, &CValue::SetUChar);
     case TypeShort:
-    {
-        short parsed = 0;
-        return ops.Short(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetShort);
-    }
+        return ParseInto(ops, &Ops::Short, formatType, value, &CValue::SetShort);
     case TypeUShort:
-    {
-        unsigned short parsed = 0;
-        return ops.UShort(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetUShort);
-    }
+        return ParseInto(ops, &Ops::UShort, formatType, value, &CValue::SetUShort);
     case TypeLong:
-    {
-        long parsed = 0;
-        return ops.Long(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetLong);
-    }
+        return ParseInto(ops, &Ops::Long, formatType, value, &CValue::SetLong);
     case TypeULong:
-    {
-        unsigned long parsed = 0;
-        return ops.ULong(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetULong);
-    }
+        return ParseInto(ops, &Ops::ULong, formatType, value, &CValue::SetULong);
     case TypeInt64:
-    {
-        long long parsed = 0;
-        return ops.Int64(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetInt64);
-    }
+        return ParseInto(ops, &Ops::Int64, formatType, value, &CValue::SetInt64);
     case TypeBool:
-    {
-        bool parsed = false;
-        return ops.Bool(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetBool);
-    }
+        return ParseInto(ops, &Ops::Bool, formatType, value, &CValue::SetBool);
     case TypeFloat:
-    {
-        float parsed = 0;
-        return ops.Float(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetFloat);
-    }
+        return ParseInto(ops, &Ops::Float, formatType, value, &CValue::SetFloat);
     case TypeDouble:
-    {
-        double parsed = 0;
-        return ops.Double(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetDouble);
-    }
+        return ParseInto(ops, &Ops::Double, formatType, value, &CValue::SetDouble);
     case TypePointer:
-    {
-        void* parsed = nullptr;
-        return ops.Pointer(parsed) && StoreParsed(value, formatType, parsed, &CValue::SetPointer);
-    }
+        return ParseInto(ops, &Ops::Pointer, formatType, value, &CValue::SetPointer);
     default:
         return false;
     }
