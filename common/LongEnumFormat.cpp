@@ -43,7 +43,8 @@ CLongEnumFormat::CLongEnumFormat(const EnumItem* items, int count) : CNamedForma
     InitItems(items, count);
 }
 
-CLongEnumFormat::CLongEnumFormat(const CLongEnumFormat& other) : CNamedFormat(other), m_pTable(new Table(*other.m_pTable))
+CLongEnumFormat::CLongEnumFormat(const CLongEnumFormat& other)
+    : CNamedFormat(other), m_pTable(new Table(*other.m_pTable))
 {
 }
 

@@ -21,20 +21,11 @@ public:
     explicit CNamedFormat(int type) : CFormat(type) {}
     CNamedFormat(const CNamedFormat& other) : CFormat(other) {}
 
-    CFormat* Clone() const override
-    {
-        return new Derived(static_cast<const Derived&>(*this));
-    }
+    CFormat* Clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
 
-    std::string GetClassName() const override
-    {
-        return Derived::StaticClassName();
-    }
+    std::string GetClassName() const override { return Derived::StaticClassName(); }
 
-    bool IsSerializable() const override
-    {
-        return true;
-    }
+    bool IsSerializable() const override { return true; }
 };
 
 } // namespace Common
