@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "ByteRecords.h"
+#include "support/ByteRecords.h"
 
 using namespace Quorix::Common;
 using QxTest::FromHex;

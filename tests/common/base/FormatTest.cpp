@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "ByteRecords.h"
+#include "support/ByteRecords.h"
 
 using namespace Quorix::Common;
 using QxTest::FromHex;
@@ -80,10 +80,7 @@ class CBareFormat : public CFormat
 public:
     explicit CBareFormat(int type) : CFormat(type) {}
 
-    CFormat* Clone() const override
-    {
-        return new CBareFormat(*this);
-    }
+    CFormat* Clone() const override { return new CBareFormat(*this); }
 };
 
 // Overrides only the std::string slots of its string type: echoes the value, and parses the text behind a
@@ -93,10 +90,7 @@ class CEchoStlFormat : public CFormat
 public:
     CEchoStlFormat() : CFormat(TypeStlString) {}
 
-    std::string FormatStlStringStl(const std::string& value, CDataObject*) const override
-    {
-        return "<" + value + ">";
-    }
+    std::string FormatStlStringStl(const std::string& value, CDataObject*) const override { return "<" + value + ">"; }
     bool ParseStlStringStl(const std::string& text, std::string& out, CDataObject*) const override
     {
         if (text == "refuse")
@@ -104,10 +98,7 @@ public:
         out = "parsed:" + text;
         return true;
     }
-    CFormat* Clone() const override
-    {
-        return new CEchoStlFormat(*this);
-    }
+    CFormat* Clone() const override { return new CEchoStlFormat(*this); }
 };
 
 struct RouteCase

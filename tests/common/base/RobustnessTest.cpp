@@ -16,7 +16,8 @@
 #include <new>
 #include <random>
 
-#include "ByteRecords.h"
+#include "support/ByteRecords.h"
+#include "support/RandomText.h"
 
 using namespace Quorix::Common;
 
@@ -328,21 +329,6 @@ std::string RecordHex(CValue value)
 const char* const kTextPieces[] = {"0", "1",  "7",    "9",     "-",    "+", " ",  ",",    ".",    "0x",   "e",    "E",
                                    "d", "e+", "true", "false", "TRUE", "t", "\t", "\r\n", "\x80", "\xE9", "\xFF", "\0"};
 
-std::string RandomText(std::mt19937& rng)
-{
-    std::string text;
-    const int pieces = static_cast<int>(rng() % (kMaxTextChars + 1));
-    for (int i = 0; i < pieces; ++i)
-    {
-        const char* piece = kTextPieces[rng() % (sizeof(kTextPieces) / sizeof(kTextPieces[0]))];
-        if (*piece == '\0')
-            text += '\0';
-        else
-            text += piece;
-    }
-    return text;
-}
-
 TEST(Robustness, RandomTextsParseConsistently)
 {
     std::mt19937 rng(kSeed + 2);
@@ -352,7 +338,7 @@ TEST(Robustness, RandomTextsParseConsistently)
     CDefaultMfcStringFormat mfcFormat;
     for (int i = 0; i < kRandomTexts; ++i)
     {
-        const std::string text = RandomText(rng);
+        const std::string text = QxTest::RandomText(rng, kTextPieces, kMaxTextChars);
         const CString mfcText(text.data(), static_cast<int>(text.size()));
         const std::string shown = QxTest::ToHex(text);
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "ByteRecords.h"
+#include "support/ByteRecords.h"
 
 using Quorix::Common::CommonException;
 using Quorix::Common::CSerializer;

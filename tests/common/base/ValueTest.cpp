@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ByteRecords.h"
+#include "support/ByteRecords.h"
 
 using Quorix::Common::CSerializer;
 using Quorix::Common::CValue;

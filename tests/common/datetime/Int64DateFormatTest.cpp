@@ -15,9 +15,10 @@
 
 using namespace Quorix::Common;
 using QxDateTimeTest::FileTimeOf;
-using QxDateTimeTest::Hex;
-using QxDateTimeTest::Reader;
-using QxDateTimeTest::StoredRecord;
+using QxTest::FromHex;
+using QxTest::Reader;
+using QxTest::StoreFormat;
+using QxTest::ToHex;
 
 namespace
 {
@@ -205,13 +206,13 @@ TEST_F(Int64DateFormatTest, RecordHoldsVersionAndFlags)
 {
     CInt64DateFormat defaults;
     EXPECT_EQ(14, defaults.GetFlags());
-    EXPECT_EQ("01 00 00 00 0E 00 00 00", Hex(StoredRecord(defaults)));
+    EXPECT_EQ("01 00 00 00 0E 00 00 00", ToHex(StoreFormat(defaults)));
     const std::unique_ptr<CInt64DateFormat> restored = FormatWithFlags(0xFD);
     EXPECT_EQ(0xFD, restored->GetFlags());
-    EXPECT_EQ("01 00 00 00 FD 00 00 00", Hex(StoredRecord(*restored)));
+    EXPECT_EQ("01 00 00 00 FD 00 00 00", ToHex(StoreFormat(*restored)));
 
     CInt64DateFormat newer;
-    Reader newerReader("02 00 00 00 FD 00 00 00");
+    Reader newerReader(FromHex("02 00 00 00 FD 00 00 00"));
     try
     {
         newerReader.serializer.SerializeFormat(newer);
@@ -224,7 +225,7 @@ TEST_F(Int64DateFormatTest, RecordHoldsVersionAndFlags)
     EXPECT_EQ(14, newer.GetFlags());
 
     CInt64DateFormat kept;
-    Reader zeroReader("00 00 00 00 FD 00 00 00");
+    Reader zeroReader(FromHex("00 00 00 00 FD 00 00 00"));
     zeroReader.serializer.SerializeFormat(kept);
     EXPECT_EQ(14, kept.GetFlags());
     long next = 0;

@@ -17,10 +17,11 @@
 #include "DateTimeTestSupport.h"
 
 using namespace Quorix::Common;
-using QxDateTimeTest::Hex;
-using QxDateTimeTest::Reader;
-using QxDateTimeTest::StoredRecord;
 using QxDateTimeTest::UtcSeconds;
+using QxTest::FromHex;
+using QxTest::Reader;
+using QxTest::StoreFormat;
+using QxTest::ToHex;
 
 namespace
 {
@@ -252,10 +253,10 @@ TEST_F(LongDateFormatTest, OtherSeparatorsAreShownAndRead)
 TEST_F(LongDateFormatTest, RecordHoldsVersionAndFlags)
 {
     CLongDateFormat format(0x7D);
-    EXPECT_EQ("01 00 00 00 7D 00 00 00", Hex(StoredRecord(format)));
+    EXPECT_EQ("01 00 00 00 7D 00 00 00", ToHex(StoreFormat(format)));
 
     CLongDateFormat restored;
-    Reader reader("01 00 00 00 7D 00 00 00");
+    Reader reader(FromHex("01 00 00 00 7D 00 00 00"));
     reader.serializer.SerializeFormat(restored);
     EXPECT_EQ(0x7D, restored.GetFlags());
     EXPECT_EQ("05/03/2010 14:07:09", restored.FormatLongStl(kMarch5At140709, nullptr));
@@ -264,7 +265,7 @@ TEST_F(LongDateFormatTest, RecordHoldsVersionAndFlags)
 TEST_F(LongDateFormatTest, RecordVersionsZeroAndNewer)
 {
     CLongDateFormat newer(0x7D);
-    Reader newerReader("02 00 00 00 0E 00 00 00");
+    Reader newerReader(FromHex("02 00 00 00 0E 00 00 00"));
     try
     {
         newerReader.serializer.SerializeFormat(newer);
@@ -277,7 +278,7 @@ TEST_F(LongDateFormatTest, RecordVersionsZeroAndNewer)
     EXPECT_EQ(0x7D, newer.GetFlags());
 
     CLongDateFormat kept(0x7D);
-    Reader zeroReader("00 00 00 00 0E 00 00 00");
+    Reader zeroReader(FromHex("00 00 00 00 0E 00 00 00"));
     zeroReader.serializer.SerializeFormat(kept);
     EXPECT_EQ(0x7D, kept.GetFlags());
     long next = 0;
@@ -285,7 +286,7 @@ TEST_F(LongDateFormatTest, RecordVersionsZeroAndNewer)
     EXPECT_EQ(0x0E, next) << "version 0 reads nothing after the version";
 
     CLongDateFormat shortRecord(0x7D);
-    Reader shortReader("01 00 00 00 0E 00");
+    Reader shortReader(FromHex("01 00 00 00 0E 00"));
     EXPECT_THROW(shortReader.serializer.SerializeFormat(shortRecord), CSerializer::SerializationException);
 }
 

@@ -13,9 +13,10 @@
 #include "DateTimeTestSupport.h"
 
 using namespace Quorix::Common;
-using QxDateTimeTest::Hex;
-using QxDateTimeTest::Reader;
-using QxDateTimeTest::StoredRecord;
+using QxTest::FromHex;
+using QxTest::Reader;
+using QxTest::StoreFormat;
+using QxTest::ToHex;
 
 namespace
 {
@@ -222,14 +223,14 @@ TEST(LongMsecTimeFormat, RefusesTextsWithoutADurationAndLeavesTheValue)
 TEST(LongMsecTimeFormat, RecordHoldsFlagsZeroFillAndBothSuffixes)
 {
     CLongMsecTimeFormat defaults;
-    EXPECT_EQ("01 00 00 00 1E 00 00 00 00 00 00 00 00 00 00 00 00", Hex(StoredRecord(defaults)));
+    EXPECT_EQ("01 00 00 00 1E 00 00 00 00 00 00 00 00 00 00 00 00", ToHex(StoreFormat(defaults)));
 
     CLongMsecTimeFormat custom(0x0F, true, "h", "d");
     const char kCustom[] = "01 00 00 00 0F 00 00 00 01 01 00 00 00 64 00 01 00 00 00 68 00";
-    EXPECT_EQ(kCustom, Hex(StoredRecord(custom)));
+    EXPECT_EQ(kCustom, ToHex(StoreFormat(custom)));
 
     CLongMsecTimeFormat restored;
-    Reader reader(kCustom);
+    Reader reader(FromHex(kCustom));
     reader.serializer.SerializeFormat(restored);
     EXPECT_EQ(0x0F, restored.GetFlags());
     EXPECT_EQ("1d 01:01:01h", restored.FormatLongStl(90061000, nullptr));
@@ -238,7 +239,7 @@ TEST(LongMsecTimeFormat, RecordHoldsFlagsZeroFillAndBothSuffixes)
 TEST(LongMsecTimeFormat, RecordVersionsZeroAndNewer)
 {
     CLongMsecTimeFormat newer(0x0F, true, "h", "d");
-    Reader newerReader("02 00 00 00 1E 00 00 00 00 00 00 00 00 00 00 00 00");
+    Reader newerReader(FromHex("02 00 00 00 1E 00 00 00 00 00 00 00 00 00 00 00 00"));
     try
     {
         newerReader.serializer.SerializeFormat(newer);
@@ -251,7 +252,7 @@ TEST(LongMsecTimeFormat, RecordVersionsZeroAndNewer)
     EXPECT_EQ("1d 01:01:01h", newer.FormatLongStl(90061000, nullptr));
 
     CLongMsecTimeFormat kept(0x0F, true, "h", "d");
-    Reader zeroReader("00 00 00 00 1E 00 00 00");
+    Reader zeroReader(FromHex("00 00 00 00 1E 00 00 00"));
     zeroReader.serializer.SerializeFormat(kept);
     EXPECT_EQ("1d 01:01:01h", kept.FormatLongStl(90061000, nullptr));
     long next = 0;
@@ -259,7 +260,7 @@ TEST(LongMsecTimeFormat, RecordVersionsZeroAndNewer)
     EXPECT_EQ(0x1E, next) << "version 0 reads nothing after the version";
 
     CLongMsecTimeFormat shortRecord;
-    Reader shortReader("01 00 00 00 0F 00 00 00 01 05 00 00 00 64");
+    Reader shortReader(FromHex("01 00 00 00 0F 00 00 00 01 05 00 00 00 64"));
     EXPECT_THROW(shortReader.serializer.SerializeFormat(shortRecord), CSerializer::SerializationException);
 }
 

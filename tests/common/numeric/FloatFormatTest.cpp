@@ -15,9 +15,9 @@
 #include "NumericTestSupport.h"
 
 using namespace Quorix::Common;
-using QxNumericTest::Bytes;
-using QxNumericTest::Hex;
 using QxNumericTest::Printable;
+using QxTest::FromHex;
+using QxTest::ToHex;
 
 namespace
 {
@@ -310,15 +310,15 @@ TEST(FloatFormat, ConvertsOnlyItsOwnType)
 TEST(FloatFormat, StoresItsSettingsRecord)
 {
     CDoubleFormat price = MakeDouble(kPrice);
-    EXPECT_EQ("01 00 00 00 03 00 00 00 24 20", Hex(QxNumericTest::Store(price)));
+    EXPECT_EQ("01 00 00 00 03 00 00 00 24 20", ToHex(QxTest::StoreFormat(price)));
 
     CFloatFormat other = MakeFloat({5, true, false, '#', '%', '.'});
-    EXPECT_EQ("01 00 00 00 05 00 01 23 25 2E", Hex(QxNumericTest::Store(other)));
+    EXPECT_EQ("01 00 00 00 05 00 01 23 25 2E", ToHex(QxTest::StoreFormat(other)));
 
     // Another format takes the stored settings and stores the same bytes again.
     CDoubleFormat restored = MakeDouble({1, true, true, 'x', 'y', 'z'});
-    EXPECT_EQ(10, QxNumericTest::Restore(restored, QxNumericTest::Store(price)));
-    EXPECT_EQ("01 00 00 00 03 00 00 00 24 20", Hex(QxNumericTest::Store(restored)));
+    EXPECT_EQ(10, QxNumericTest::Restore(restored, QxTest::StoreFormat(price)));
+    EXPECT_EQ("01 00 00 00 03 00 00 00 24 20", ToHex(QxTest::StoreFormat(restored)));
     EXPECT_EQ("1 234,5$", restored.FormatDoubleStl(1234.5, nullptr));
     EXPECT_EQ("", restored.FormatDoubleStl(0.0, nullptr));
 }
@@ -340,10 +340,10 @@ TEST(FloatFormat, RestoredPrecisionIsBroughtIntoRange)
     for (const Case& c : cases)
     {
         CDoubleFormat doubleFormat = MakeDouble(kDouble3);
-        QxNumericTest::Restore(doubleFormat, Bytes(c.bytes));
+        QxNumericTest::Restore(doubleFormat, FromHex(c.bytes));
         EXPECT_EQ(c.doublePrecision, doubleFormat.GetSettings().precision) << c.bytes;
         CFloatFormat floatFormat = MakeFloat(kFloat2);
-        QxNumericTest::Restore(floatFormat, Bytes(c.bytes));
+        QxNumericTest::Restore(floatFormat, FromHex(c.bytes));
         EXPECT_EQ(c.floatPrecision, floatFormat.GetSettings().precision) << c.bytes;
     }
     EXPECT_EQ(9, MakeDouble({12, false, true, 0, 0, ' '}).GetSettings().precision);
@@ -366,27 +366,27 @@ TEST(FloatFormat, VersionRulesAndShortRecords)
     };
     for (const Case& c : cases)
     {
-        const std::string before = QxNumericTest::Store(*c.format);
+        const std::string before = QxTest::StoreFormat(*c.format);
         try
         {
-            QxNumericTest::Restore(*c.format, Bytes("02 00 00 00 03 00 00 00 24 20"));
+            QxNumericTest::Restore(*c.format, FromHex("02 00 00 00 03 00 00 00 24 20"));
             ADD_FAILURE() << c.message << " not raised";
         }
         catch (const CSerializer::BadVersionException& e)
         {
             EXPECT_STREQ(c.message, e.what());
         }
-        EXPECT_EQ(Hex(before), Hex(QxNumericTest::Store(*c.format))) << c.message;
+        EXPECT_EQ(ToHex(before), ToHex(QxTest::StoreFormat(*c.format))) << c.message;
 
-        EXPECT_EQ(4, QxNumericTest::Restore(*c.format, Bytes("00 00 00 00 03 00 00 00 24 20"))) << c.message;
-        EXPECT_EQ(Hex(before), Hex(QxNumericTest::Store(*c.format))) << c.message;
+        EXPECT_EQ(4, QxNumericTest::Restore(*c.format, FromHex("00 00 00 00 03 00 00 00 24 20"))) << c.message;
+        EXPECT_EQ(ToHex(before), ToHex(QxTest::StoreFormat(*c.format))) << c.message;
 
-        const std::string full = Bytes("01 00 00 00 03 00 00 00 24 20");
+        const std::string full = FromHex("01 00 00 00 03 00 00 00 24 20");
         for (size_t length = 1; length < full.size(); ++length)
         {
             EXPECT_THROW(QxNumericTest::Restore(*c.format, full.substr(0, length)), CSerializer::SerializationException)
                 << c.message << ", " << length << " bytes";
-            EXPECT_EQ(Hex(before), Hex(QxNumericTest::Store(*c.format))) << c.message << ", " << length << " bytes";
+            EXPECT_EQ(ToHex(before), ToHex(QxTest::StoreFormat(*c.format))) << c.message << ", " << length << " bytes";
         }
     }
 }
@@ -412,17 +412,17 @@ TEST(FloatFormat, IsRegisteredAndIsTheTypeDefault)
         EXPECT_TRUE(created->IsSerializable()) << c.className;
         EXPECT_FALSE(created->IsDateTimeFormat()) << c.className;
         EXPECT_FALSE(created->IsEnumFormat()) << c.className;
-        EXPECT_EQ(c.record, Hex(QxNumericTest::Store(*created))) << c.className;
+        EXPECT_EQ(c.record, ToHex(QxTest::StoreFormat(*created))) << c.className;
 
         CFormat* shared = CFormat::GetDefaultFormat(c.type);
         ASSERT_NE(nullptr, shared) << c.className;
         EXPECT_EQ(shared, CFormat::GetDefaultFormat(c.type)) << c.className;
         EXPECT_EQ(c.className, shared->GetClassName());
-        EXPECT_EQ(c.record, Hex(QxNumericTest::Store(*shared))) << c.className;
+        EXPECT_EQ(c.record, ToHex(QxTest::StoreFormat(*shared))) << c.className;
 
         std::unique_ptr<CFormat> clone(created->Clone());
         EXPECT_EQ(c.className, clone->GetClassName());
-        EXPECT_EQ(c.record, Hex(QxNumericTest::Store(*clone))) << c.className;
+        EXPECT_EQ(c.record, ToHex(QxTest::StoreFormat(*clone))) << c.className;
     }
     EXPECT_EQ("Common::CFloatFormat", CFloatFormat::StaticClassName());
     EXPECT_EQ("Common::CDoubleFormat", CDoubleFormat::StaticClassName());

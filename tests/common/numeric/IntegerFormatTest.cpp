@@ -12,11 +12,11 @@
 #include "NumericTestSupport.h"
 
 using namespace Quorix::Common;
-using QxNumericTest::Bytes;
-using QxNumericTest::Hex;
 using QxNumericTest::IntegerOf;
 using QxNumericTest::IntegerValue;
 using QxNumericTest::Printable;
+using QxTest::FromHex;
+using QxTest::ToHex;
 
 namespace
 {
@@ -458,19 +458,20 @@ TEST(IntegerFormat, StoresItsSettingsRecord)
     for (const RecordCase& c : kRecordCases)
     {
         std::unique_ptr<CFormat> format = MakeFormat(c.type, c.settings);
-        EXPECT_EQ(c.bytes, Hex(QxNumericTest::Store(*format))) << c.name;
+        EXPECT_EQ(c.bytes, ToHex(QxTest::StoreFormat(*format))) << c.name;
 
         // A format of other settings takes the stored ones and stores the same bytes again.
         std::unique_ptr<CFormat> restored = MakeFormat(c.type, {IntegerModeDecimal, false, 'q', false, false});
-        EXPECT_EQ(static_cast<int>(Bytes(c.bytes).size()), QxNumericTest::Restore(*restored, Bytes(c.bytes))) << c.name;
-        EXPECT_EQ(c.bytes, Hex(QxNumericTest::Store(*restored))) << c.name;
+        EXPECT_EQ(static_cast<int>(FromHex(c.bytes).size()), QxNumericTest::Restore(*restored, FromHex(c.bytes)))
+            << c.name;
+        EXPECT_EQ(c.bytes, ToHex(QxTest::StoreFormat(*restored))) << c.name;
     }
 }
 
 TEST(IntegerFormat, RestoredSettingsTakeEffect)
 {
     CLongFormat format(IntegerModeDecimal, true, ' ', true, false);
-    QxNumericTest::Restore(format, Bytes("01 00 00 00 01 00 00 00 01 2C 00 01"));
+    QxNumericTest::Restore(format, FromHex("01 00 00 00 01 00 00 00 01 2C 00 01"));
     EXPECT_EQ(IntegerModeHex, format.GetMode());
     EXPECT_TRUE(format.GetSettings().showZero);
     EXPECT_EQ(',', format.GetSettings().separator);
@@ -480,16 +481,16 @@ TEST(IntegerFormat, RestoredSettingsTakeEffect)
 
     // Any non-zero bool byte is true; storing again writes 1.
     CUCharFormat byteFormat(IntegerModeDecimal, false, false, false);
-    QxNumericTest::Restore(byteFormat, Bytes("01 00 00 00 01 00 00 00 05 FF 80"));
-    EXPECT_EQ("01 00 00 00 01 00 00 00 01 01 01", Hex(QxNumericTest::Store(byteFormat)));
+    QxNumericTest::Restore(byteFormat, FromHex("01 00 00 00 01 00 00 00 05 FF 80"));
+    EXPECT_EQ("01 00 00 00 01 00 00 00 01 01 01", ToHex(QxTest::StoreFormat(byteFormat)));
 
     // A restored mode outside the table is used as it is.
     CCharFormat oddMode(IntegerModeDecimal, true, true, true);
-    QxNumericTest::Restore(oddMode, Bytes("01 00 00 00 FF FF FF 7F 01 01 01"));
+    QxNumericTest::Restore(oddMode, FromHex("01 00 00 00 FF FF FF 7F 01 01 01"));
     EXPECT_EQ(0x7FFFFFFF, oddMode.GetMode());
     EXPECT_EQ("", oddMode.FormatCharStl('A', nullptr));
     CShortFormat oddWide(IntegerModeDecimal, true, ' ', true, false);
-    QxNumericTest::Restore(oddWide, Bytes("01 00 00 00 00 00 00 80 01 20 01 00"));
+    QxNumericTest::Restore(oddWide, FromHex("01 00 00 00 00 00 00 80 01 20 01 00"));
     EXPECT_EQ("0xFF", oddWide.FormatShortStl(255, nullptr));
 }
 
@@ -514,25 +515,25 @@ TEST(IntegerFormat, RefusesNewerVersionsAndKeepsSettingsForOldOnes)
     for (const VersionCase& c : cases)
     {
         std::unique_ptr<CFormat> format = MakeFormat(c.type, settings);
-        const std::string before = QxNumericTest::Store(*format);
+        const std::string before = QxTest::StoreFormat(*format);
         for (const char* newer : {"02 00 00 00 00 00 00 00 01 20 01 01", "FF FF FF 7F"})
         {
             try
             {
-                QxNumericTest::Restore(*format, Bytes(newer));
+                QxNumericTest::Restore(*format, FromHex(newer));
                 ADD_FAILURE() << c.message << " not raised for " << newer;
             }
             catch (const CSerializer::BadVersionException& e)
             {
                 EXPECT_STREQ(c.message, e.what());
             }
-            EXPECT_EQ(Hex(before), Hex(QxNumericTest::Store(*format))) << c.message;
+            EXPECT_EQ(ToHex(before), ToHex(QxTest::StoreFormat(*format))) << c.message;
         }
         // Version 0 or below: only the version is read and the settings stay.
         for (const char* older : {"00 00 00 00 00 00 00 00 01 20 01 01", "FF FF FF FF 00 00 00 00 01 20 01 01"})
         {
-            EXPECT_EQ(4, QxNumericTest::Restore(*format, Bytes(older))) << c.message;
-            EXPECT_EQ(Hex(before), Hex(QxNumericTest::Store(*format))) << c.message;
+            EXPECT_EQ(4, QxNumericTest::Restore(*format, FromHex(older))) << c.message;
+            EXPECT_EQ(ToHex(before), ToHex(QxTest::StoreFormat(*format))) << c.message;
         }
     }
 }
@@ -540,13 +541,13 @@ TEST(IntegerFormat, RefusesNewerVersionsAndKeepsSettingsForOldOnes)
 TEST(IntegerFormat, ShortRecordRaisesAndChangesNothing)
 {
     CLongFormat format(IntegerModeHex, false, ',', false, true);
-    const std::string before = QxNumericTest::Store(format);
-    const std::string full = Bytes("01 00 00 00 00 00 00 00 01 20 01 00");
+    const std::string before = QxTest::StoreFormat(format);
+    const std::string full = FromHex("01 00 00 00 00 00 00 00 01 20 01 00");
     for (size_t length = 1; length < full.size(); ++length)
     {
         EXPECT_THROW(QxNumericTest::Restore(format, full.substr(0, length)), CSerializer::SerializationException)
             << length << " bytes";
-        EXPECT_EQ(Hex(before), Hex(QxNumericTest::Store(format))) << length << " bytes";
+        EXPECT_EQ(ToHex(before), ToHex(QxTest::StoreFormat(format))) << length << " bytes";
     }
 }
 
@@ -578,16 +579,16 @@ TEST(IntegerFormat, IsRegisteredAndIsTheTypeDefault)
         EXPECT_EQ(shared, CFormat::GetDefaultFormat(c.type)) << c.className;
         EXPECT_EQ(c.className, shared->GetClassName());
         // The registry's new format and the shared default have the same settings.
-        EXPECT_EQ(Hex(QxNumericTest::Store(*shared)), Hex(QxNumericTest::Store(*created))) << c.className;
+        EXPECT_EQ(ToHex(QxTest::StoreFormat(*shared)), ToHex(QxTest::StoreFormat(*created))) << c.className;
 
         std::unique_ptr<CFormat> clone(created->Clone());
         EXPECT_EQ(c.className, clone->GetClassName());
-        EXPECT_EQ(Hex(QxNumericTest::Store(*created)), Hex(QxNumericTest::Store(*clone))) << c.className;
+        EXPECT_EQ(ToHex(QxTest::StoreFormat(*created)), ToHex(QxTest::StoreFormat(*clone))) << c.className;
     }
     EXPECT_EQ("Common::CLongFormat", CLongFormat::StaticClassName());
-    EXPECT_EQ("01 00 00 00 00 00 00 00 01 20 01 00", Hex(QxNumericTest::Store(*CFormat::GetDefaultFormat(TypeLong))));
-    EXPECT_EQ("01 00 00 00 00 00 00 00 01 20 01 01", Hex(QxNumericTest::Store(*CFormat::GetDefaultFormat(TypeShort))));
-    EXPECT_EQ("01 00 00 00 02 00 00 00 01 01 01", Hex(QxNumericTest::Store(*CFormat::GetDefaultFormat(TypeChar))));
+    EXPECT_EQ("01 00 00 00 00 00 00 00 01 20 01 00", ToHex(QxTest::StoreFormat(*CFormat::GetDefaultFormat(TypeLong))));
+    EXPECT_EQ("01 00 00 00 00 00 00 00 01 20 01 01", ToHex(QxTest::StoreFormat(*CFormat::GetDefaultFormat(TypeShort))));
+    EXPECT_EQ("01 00 00 00 02 00 00 00 01 01 01", ToHex(QxTest::StoreFormat(*CFormat::GetDefaultFormat(TypeChar))));
 }
 
 } // namespace

@@ -18,13 +18,14 @@
 #include <vector>
 
 #include "NumericTestSupport.h"
+#include "support/RandomText.h"
 
 using namespace Quorix::Common;
-using QxNumericTest::Bytes;
-using QxNumericTest::Hex;
 using QxNumericTest::IntegerOf;
 using QxNumericTest::IntegerValue;
 using QxNumericTest::Printable;
+using QxTest::FromHex;
+using QxTest::ToHex;
 
 namespace
 {
@@ -149,7 +150,7 @@ TEST(NumericRobustness, RecordsRefuseBadBytesCleanlyAndRestoreStably)
     for (int round = 0; round < kRecordRounds; ++round)
     {
         std::unique_ptr<CFormat> format = RandomFormat(random);
-        const std::string valid = QxNumericTest::Store(*format);
+        const std::string valid = QxTest::StoreFormat(*format);
         std::unique_ptr<CFormat> target(format->Clone());
         // Different settings in the target show whether a failed restore changed any of them.
         std::unique_ptr<CFormat> other = RandomFormat(random);
@@ -157,7 +158,7 @@ TEST(NumericRobustness, RecordsRefuseBadBytesCleanlyAndRestoreStably)
         {
             target.reset(other->Clone());
         }
-        const std::string before = QxNumericTest::Store(*target);
+        const std::string before = QxTest::StoreFormat(*target);
         const std::string record = RandomRecord(random, valid);
 
         bool restored = false;
@@ -168,23 +169,23 @@ TEST(NumericRobustness, RecordsRefuseBadBytesCleanlyAndRestoreStably)
         }
         catch (const CSerializer::SerializationException&)
         {
-            EXPECT_EQ(Hex(before), Hex(QxNumericTest::Store(*target)))
+            EXPECT_EQ(ToHex(before), ToHex(QxTest::StoreFormat(*target)))
                 << "round " << round << ": a refused record changed " << target->GetClassName() << " from "
-                << Hex(record);
+                << ToHex(record);
         }
         catch (...)
         {
-            ADD_FAILURE() << "round " << round << ": another exception from " << Hex(record);
+            ADD_FAILURE() << "round " << round << ": another exception from " << ToHex(record);
         }
         if (!restored)
         {
             continue;
         }
         // Store -> restore -> store gives the same bytes, and the restored format converts without harm.
-        const std::string first = QxNumericTest::Store(*target);
+        const std::string first = QxTest::StoreFormat(*target);
         std::unique_ptr<CFormat> again(target->Clone());
         QxNumericTest::Restore(*again, first);
-        EXPECT_EQ(Hex(first), Hex(QxNumericTest::Store(*again))) << "round " << round << " from " << Hex(record);
+        EXPECT_EQ(ToHex(first), ToHex(QxTest::StoreFormat(*again))) << "round " << round << " from " << ToHex(record);
         CValue parsed;
         target->ParseStl("1 234", parsed, nullptr);
         target->FormatStl(parsed, nullptr);
@@ -196,17 +197,6 @@ const char* const kTextPieces[] = {"0", "1",    "5",    "9",    "7",    "00",   
                                    " ", "\t",   ",",    ".",    "'",    "0x",   "0X",         "e",  "E",
                                    "d", "D",    "e+",   "e-",   "inf",  "x",    "F",          "ff", "$",
                                    "%", "\x80", "\xA0", "\xC9", "\xFF", "e999", "99999999999"};
-
-std::string RandomText(std::mt19937& random)
-{
-    std::string text;
-    const size_t pieces = random() % (kMaxRandomTextPieces + 1);
-    for (size_t i = 0; i < pieces; ++i)
-    {
-        text += kTextPieces[random() % (sizeof(kTextPieces) / sizeof(kTextPieces[0]))];
-    }
-    return text;
-}
 
 // A value of the format's type that a parse must not touch when it refuses.
 CValue SentinelFor(int type)
@@ -228,7 +218,7 @@ TEST(NumericRobustness, RandomTextsAreReadConsistently)
     for (int round = 0; round < kTextRounds; ++round)
     {
         std::unique_ptr<CFormat> format = RandomFormat(random);
-        const std::string text = RandomText(random);
+        const std::string text = QxTest::RandomText(random, kTextPieces, kMaxRandomTextPieces);
         const CValue sentinel = SentinelFor(format->GetType());
 
         CValue viaStl = sentinel;

@@ -1,49 +1,18 @@
-// Small helpers of the numeric format tests: hex bytes, storing and restoring a format, and building a
-// CValue of an integer type from a 64-bit number (and back).
+// Small helpers of the numeric format tests: restoring a format, printable texts, and building a CValue of
+// an integer type from a 64-bit number (and back). Hex bytes and stored records: support/ByteRecords.h.
 #ifndef TESTS_COMMON_NUMERIC_NUMERICTESTSUPPORT_H
 #define TESTS_COMMON_NUMERIC_NUMERICTESTSUPPORT_H
 
 #include "common/Format.h"
 #include "common/Serializer.h"
 #include "common/Value.h"
+#include "support/ByteRecords.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace QxNumericTest
 {
-
-// "01 07 02" -> the three bytes.
-inline std::string Bytes(const char* hex)
-{
-    std::string bytes;
-    for (const char* p = hex; *p != '\0';)
-    {
-        if (*p == ' ')
-        {
-            ++p;
-            continue;
-        }
-        const char pair[3] = {p[0], p[1], '\0'};
-        bytes += static_cast<char>(std::strtoul(pair, nullptr, 16));
-        p += 2;
-    }
-    return bytes;
-}
-
-// The bytes as "01 07 02", so failures show what was written.
-inline std::string Hex(const std::string& bytes)
-{
-    std::string hex;
-    for (size_t i = 0; i < bytes.size(); ++i)
-    {
-        char pair[4];
-        std::snprintf(pair, sizeof(pair), i == 0 ? "%02X" : " %02X", static_cast<unsigned char>(bytes[i]));
-        hex += pair;
-    }
-    return hex;
-}
 
 // A text with its unprintable bytes escaped, for failure messages.
 inline std::string Printable(const std::string& text)
@@ -66,24 +35,11 @@ inline std::string Printable(const std::string& text)
     return shown + "\"";
 }
 
-// The format's record as a store serializer writes it.
-inline std::string Store(Quorix::Common::CFormat& format)
-{
-    Quorix::Common::CSerializer serializer(0);
-    serializer.SerializeFormat(format);
-    std::string bytes(static_cast<size_t>(serializer.GetSize()), '\0');
-    if (!bytes.empty())
-    {
-        serializer.GetData(&bytes[0]);
-    }
-    return bytes;
-}
-
 // Restores the format from bytes; answers how many bytes it consumed. Exceptions pass through.
 inline int Restore(Quorix::Common::CFormat& format, const std::string& bytes)
 {
-    Quorix::Common::CSerializer serializer(1);
-    serializer.SetData(bytes.data(), static_cast<int>(bytes.size()));
+    QxTest::Reader reader(bytes);
+    Quorix::Common::CSerializer& serializer = reader.serializer;
     serializer.SerializeFormat(format);
     // Whatever is left can be read as single bytes; count them to learn what the record consumed.
     int left = 0;

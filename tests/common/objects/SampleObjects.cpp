@@ -5,9 +5,7 @@
 #include "common/FieldMap.h"
 #include "common/LongEnumFormat.h"
 #include "common/Serializer.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "support/ByteRecords.h"
 
 using Quorix::Common::CDataObject;
 using Quorix::Common::CField;
@@ -23,7 +21,6 @@ namespace QxObjectsTest
 namespace
 {
 const EnumItem kStatusItems[] = {{0, "Ordered"}, {1, "Payed"}, {2, "Refunded"}, {3, "Cancelled"}};
-const int kHexPairChars = 3; // two digits and a blank
 
 // The declarations run from static initializers, before main, in the pattern the demo follows.
 bool DeclareSampleFields()
@@ -264,25 +261,12 @@ std::vector<int> CRecordingSink::UpdatedIds() const
 
 std::string StoredHex(CSerializer& serializer)
 {
-    std::vector<char> bytes(static_cast<size_t>(serializer.GetSize()) + 1);
-    const int count = serializer.GetData(bytes.data());
-    std::string hex;
-    for (int i = 0; i < count; ++i)
-    {
-        char pair[kHexPairChars + 1];
-        std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned char>(bytes[static_cast<size_t>(i)]));
-        if (!hex.empty())
-            hex += ' ';
-        hex += pair;
-    }
-    return hex;
+    return QxTest::ToHex(QxTest::HeldBytes(serializer));
 }
 
 void LoadHex(CSerializer& serializer, const std::string& hex)
 {
-    std::vector<char> bytes;
-    for (size_t i = 0; i < hex.size(); i += kHexPairChars)
-        bytes.push_back(static_cast<char>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16)));
+    const std::string bytes = QxTest::FromHex(hex.c_str());
     serializer.SetData(bytes.data(), static_cast<int>(bytes.size()));
 }
 

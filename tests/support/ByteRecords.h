@@ -1,7 +1,9 @@
-// Byte helpers for the record tests: build bytes from hex text, show bytes as hex, store and restore.
-#ifndef TESTS_COMMON_BASE_BYTERECORDS_H
-#define TESTS_COMMON_BASE_BYTERECORDS_H
+// Byte helpers of the record tests: bytes from hex text and back, the bytes a store serializer holds, and a
+// restore serializer over given bytes. Header-only; the program links qx_common.
+#ifndef TESTS_SUPPORT_BYTERECORDS_H
+#define TESTS_SUPPORT_BYTERECORDS_H
 
+#include "common/Format.h"
 #include "common/Serializer.h"
 
 #include <cstdio>
@@ -44,27 +46,40 @@ inline std::string ToHex(const std::string& bytes)
     return hex;
 }
 
-// Everything a store serializer holds after write ran.
-inline std::string StoreBytes(const std::function<void(Quorix::Common::CSerializer&)>& write)
+// Everything a store serializer holds so far.
+inline std::string HeldBytes(Quorix::Common::CSerializer& serializer)
 {
-    Quorix::Common::CSerializer serializer(0);
-    write(serializer);
     std::string bytes(static_cast<size_t>(serializer.GetSize()), '\0');
     if (!bytes.empty())
         serializer.GetData(&bytes[0]);
     return bytes;
 }
 
-// A restore serializer over the given bytes.
+// Everything a store serializer holds after write ran.
+inline std::string StoreBytes(const std::function<void(Quorix::Common::CSerializer&)>& write)
+{
+    Quorix::Common::CSerializer serializer(0);
+    write(serializer);
+    return HeldBytes(serializer);
+}
+
+// The format's record as a store serializer writes it.
+inline std::string StoreFormat(Quorix::Common::CFormat& format)
+{
+    return StoreBytes([&](Quorix::Common::CSerializer& s) { s.SerializeFormat(format); });
+}
+
+// A restore serializer over the given bytes (build them from hex text with FromHex).
 struct Reader
 {
     explicit Reader(const std::string& bytes) : serializer(1)
     {
         serializer.SetData(bytes.data(), static_cast<int>(bytes.size()));
     }
+    explicit Reader(const char* hex) = delete; // hex text is no bytes: wrap it in FromHex
     Quorix::Common::CSerializer serializer;
 };
 
 } // namespace QxTest
 
-#endif // TESTS_COMMON_BASE_BYTERECORDS_H
+#endif // TESTS_SUPPORT_BYTERECORDS_H
