@@ -36,6 +36,14 @@ SettingsRecord& Settings()
     return settings;
 }
 
+// One field of the record, copied under its lock.
+template<typename T> T ReadSetting(T SettingsRecord::*field)
+{
+    SettingsRecord& settings = Settings();
+    CScopedLock guard(settings.lock);
+    return settings.*field;
+}
+
 bool IsMark(const std::string& mark, const char* refused)
 {
     if (mark.size() != 1)
@@ -60,30 +68,22 @@ bool IsAcceptable(int dateOrder, const std::string& dateSeparator, const std::st
 
 int CDateTimeSettings::GetDateOrder()
 {
-    SettingsRecord& settings = Settings();
-    CScopedLock guard(settings.lock);
-    return settings.dateOrder;
+    return ReadSetting(&SettingsRecord::dateOrder);
 }
 
 std::string CDateTimeSettings::GetDateSeparator()
 {
-    SettingsRecord& settings = Settings();
-    CScopedLock guard(settings.lock);
-    return settings.dateSeparator;
+    return ReadSetting(&SettingsRecord::dateSeparator);
 }
 
 std::string CDateTimeSettings::GetTimeSeparator()
 {
-    SettingsRecord& settings = Settings();
-    CScopedLock guard(settings.lock);
-    return settings.timeSeparator;
+    return ReadSetting(&SettingsRecord::timeSeparator);
 }
 
 std::string CDateTimeSettings::GetDecimalSeparator()
 {
-    SettingsRecord& settings = Settings();
-    CScopedLock guard(settings.lock);
-    return settings.decimalSeparator;
+    return ReadSetting(&SettingsRecord::decimalSeparator);
 }
 
 bool CDateTimeSettings::Set(int dateOrder, const std::string& dateSeparator, const std::string& timeSeparator,

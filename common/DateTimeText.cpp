@@ -123,6 +123,7 @@ int FlagOf(DateField field)
 std::vector<DateField> DateLayout(int dateBits, int dateOrder)
 {
     const bool ymd = dateOrder == DateOrderYMD;
+    const DateField year = (dateBits & ShowYear4) != 0 ? FieldYear4 : FieldYear2; // for the layouts with a year
     switch (dateBits)
     {
     case ShowYear4:
@@ -134,25 +135,19 @@ std::vector<DateField> DateLayout(int dateBits, int dateOrder)
     case ShowDay:
         return {FieldDay};
     case ShowMonth | ShowYear4:
-        return ymd ? std::vector<DateField>{FieldYear4, FieldMonth} : std::vector<DateField>{FieldMonth, FieldYear4};
     case ShowMonth | ShowYear2:
-        return ymd ? std::vector<DateField>{FieldYear2, FieldMonth} : std::vector<DateField>{FieldMonth, FieldYear2};
+        return ymd ? std::vector<DateField>{year, FieldMonth} : std::vector<DateField>{FieldMonth, year};
     case ShowDay | ShowMonth:
         if (dateOrder == DateOrderDMY)
             return {FieldDay, FieldMonth};
         return {FieldMonth, FieldDay};
     case ShowDay | ShowMonth | ShowYear4:
-        if (dateOrder == DateOrderDMY)
-            return {FieldDay, FieldMonth, FieldYear4};
-        if (dateOrder == DateOrderMDY)
-            return {FieldMonth, FieldDay, FieldYear4};
-        return {FieldYear4, FieldMonth, FieldDay};
     case ShowDay | ShowMonth | ShowYear2:
         if (dateOrder == DateOrderDMY)
-            return {FieldDay, FieldMonth, FieldYear2};
+            return {FieldDay, FieldMonth, year};
         if (dateOrder == DateOrderMDY)
-            return {FieldMonth, FieldDay, FieldYear2};
-        return {FieldYear2, FieldMonth, FieldDay};
+            return {FieldMonth, FieldDay, year};
+        return {year, FieldMonth, FieldDay};
     default:
         return {};
     }
