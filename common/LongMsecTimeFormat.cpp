@@ -340,17 +340,25 @@ void CLongMsecTimeFormat::Serialize(CSerializer& serializer)
 {
     if (!SerializeVersion(serializer))
         return;
-    DateTimeText::SerializeFlags(serializer, m_flags);
-    if (serializer.IsRestoring())
+    if (!serializer.IsRestoring())
     {
-        serializer.ReadBool(m_zeroFill);
-        serializer.ReadStlString(m_daySuffix);
-        serializer.ReadStlString(m_timeSuffix);
-    }
-    else
-    {
+        DateTimeText::SerializeFlags(serializer, m_flags);
         serializer.WriteBool(m_zeroFill).WriteStlString(m_daySuffix).WriteStlString(m_timeSuffix);
+        return;
     }
+    // A record cut short throws part way: the settings change only once all of them were read.
+    int flags = m_flags;
+    bool zeroFill = m_zeroFill;
+    std::string daySuffix;
+    std::string timeSuffix;
+    DateTimeText::SerializeFlags(serializer, flags);
+    serializer.ReadBool(zeroFill);
+    serializer.ReadStlString(daySuffix);
+    serializer.ReadStlString(timeSuffix);
+    m_flags = flags;
+    m_zeroFill = zeroFill;
+    m_daySuffix.swap(daySuffix);
+    m_timeSuffix.swap(timeSuffix);
 }
 
 int CLongMsecTimeFormat::GetFlags() const

@@ -231,6 +231,11 @@ TEST_F(Int64DateFormatTest, RecordHoldsVersionAndFlags)
     long next = 0;
     zeroReader.serializer.ReadLong(next);
     EXPECT_EQ(0xFD, next) << "version 0 reads nothing after the version";
+
+    CInt64DateFormat shortRecord;
+    Reader shortReader(FromHex("01 00 00 00 FD 00"));
+    EXPECT_THROW(shortReader.serializer.SerializeFormat(shortRecord), CSerializer::SerializationException);
+    EXPECT_EQ(14, shortRecord.GetFlags()) << "a record cut in the flags keeps them";
 }
 
 TEST_F(Int64DateFormatTest, CloneKeepsRestoredFlags)

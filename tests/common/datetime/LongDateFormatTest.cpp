@@ -288,6 +288,7 @@ TEST_F(LongDateFormatTest, RecordVersionsZeroAndNewer)
     CLongDateFormat shortRecord(0x7D);
     Reader shortReader(FromHex("01 00 00 00 0E 00"));
     EXPECT_THROW(shortReader.serializer.SerializeFormat(shortRecord), CSerializer::SerializationException);
+    EXPECT_EQ(0x7D, shortRecord.GetFlags()) << "a record cut in the flags keeps them";
 }
 
 TEST_F(LongDateFormatTest, IdentityCloneAndNow)

@@ -264,6 +264,35 @@ TEST(LongMsecTimeFormat, RecordVersionsZeroAndNewer)
     EXPECT_THROW(shortReader.serializer.SerializeFormat(shortRecord), CSerializer::SerializationException);
 }
 
+TEST(LongMsecTimeFormat, ARecordCutShortChangesNoSetting)
+{
+    struct Case
+    {
+        const char* name;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {"cut in the flags", "01 00 00 00 01 00"},
+        {"no zero fill", "01 00 00 00 01 00 00 00"},
+        {"no day suffix length", "01 00 00 00 01 00 00 00 01"},
+        {"a day suffix length without its text", "01 00 00 00 01 00 00 00 01 32 00 00 00"},
+        {"no time suffix length", "01 00 00 00 01 00 00 00 01 01 00 00 00 78 00"},
+        {"a time suffix longer than the record", "01 00 00 00 01 00 00 00 01 01 00 00 00 78 00 05 00 00 00 79 00"},
+        {"a time suffix without its terminator", "01 00 00 00 01 00 00 00 01 01 00 00 00 78 00 01 00 00 00 79"},
+    };
+    const char kOriginal[] = "01 00 00 00 0F 00 00 00 00 01 00 00 00 64 00 01 00 00 00 68 00";
+    for (const Case& c : cases)
+    {
+        CLongMsecTimeFormat format(0x0F, false, "h", "d");
+        ASSERT_EQ(kOriginal, ToHex(StoreFormat(format))) << c.name;
+        Reader reader(FromHex(c.hex));
+        EXPECT_THROW(reader.serializer.SerializeFormat(format), CSerializer::SerializationException) << c.name;
+        EXPECT_EQ(0x0F, format.GetFlags()) << c.name;
+        EXPECT_EQ(kOriginal, ToHex(StoreFormat(format))) << c.name;
+        EXPECT_EQ("1d 1:01:01h", format.FormatLongStl(90061000, nullptr)) << c.name;
+    }
+}
+
 TEST(LongMsecTimeFormat, CloneCopiesEverySetting)
 {
     std::unique_ptr<CLongMsecTimeFormat> original(new CLongMsecTimeFormat(0x0F, true, "h", "d"));
