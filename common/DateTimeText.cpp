@@ -246,7 +246,8 @@ Pieces SplitDateAndTime(const std::string& text, int flags, const Marks& marks)
     else
     {
         const std::string& lone = first.empty() ? second : first;
-        if ((flags & kDateMask) != 0)
+        // Date bits without a layout show a lone time ("14"): the number is that time, not a year.
+        if (ShowsDate(flags))
             pieces.date = lone;
         else
             pieces.time = lone;
@@ -311,11 +312,21 @@ bool ReadDateAndTime(const std::string& text, int flags, const Marks& marks, Fie
     return ReadDateText(pieces.date, flags, marks, fields) && ReadTimeText(pieces.time, flags, marks, fields);
 }
 
-bool SuppliesShownFields(int flags, int dateMask, int timeMask, const Fields& fields, bool moreTime)
+bool ShowsDate(int flags)
 {
-    if ((flags & dateMask) != 0)
+    return !DateLayout(flags & kDateMask, DateOrderDMY).empty(); // the order moves fields, it drops none
+}
+
+bool ShowsTime(int timeBits)
+{
+    return !FormatTimePart(timeBits, std::string(), 0, 0, 0, 0).empty();
+}
+
+bool SuppliesShownFields(int flags, int timeMask, const Fields& fields, bool moreTime)
+{
+    if (ShowsDate(flags))
         return fields.hasDate;
-    if ((flags & timeMask) != 0)
+    if (ShowsTime(flags & timeMask))
         return fields.hasTime || moreTime;
     return false;
 }

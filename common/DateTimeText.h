@@ -70,7 +70,7 @@ bool ReadLeadingNumber(const std::string& token, long long& value);
 // Cuts a text that TrimToDigits has trimmed into its date and time text: at the first blank or tab, each
 // piece trimmed; a piece holding a date separator is the date text, one holding a time mark the time text,
 // the other piece completes the pair; with neither mark, one lone piece is the date text when the flags
-// show a date field. Both pieces come back empty for an empty text. A piece holding both kinds of marks
+// show a date (ShowsDate). Both pieces come back empty for an empty text. A piece holding both kinds of marks
 // ("05/03/2010-14:07") cannot be told apart and makes the result not separable.
 Pieces SplitDateAndTime(const std::string& text, int flags, const Marks& marks);
 
@@ -87,9 +87,17 @@ bool ReadTimeText(const std::string& timeText, int flags, const Marks& marks, Fi
 // or a piece holds a token that is no number. The text is one that TrimToDigits has trimmed.
 bool ReadDateAndTime(const std::string& text, int flags, const Marks& marks, Fields& fields);
 
-// Whether a read text gave what the flags show: the date when they select one (dateMask), else a time
-// (timeMask), counting moreTime (fields read outside Fields) as a time; nothing for flags that show neither.
-bool SuppliesShownFields(int flags, int dateMask, int timeMask, const Fields& fields, bool moreTime);
+// Whether the flags' date bits have a date layout, that is whether a shown text holds a date part. Date
+// bits without one (both years, a day and a year without the month) show no date at all.
+bool ShowsDate(int flags);
+
+// Whether the time bits have a clock layout, that is whether a shown text holds a time part.
+bool ShowsTime(int timeBits);
+
+// Whether a read text gave what the flags show: the date when they show one, else a time (the clock bits of
+// timeMask), counting moreTime (fields read outside Fields) as a time; nothing for flags that show neither.
+// Decided as the formatting side decides, so that every shown text reads back.
+bool SuppliesShownFields(int flags, int timeMask, const Fields& fields, bool moreTime);
 
 // Widens a two-digit year the text supplied: 70-99 to 1970-1999, 0 to lastNextCenturyYear to 2000 and
 // on; any other year stays as written.

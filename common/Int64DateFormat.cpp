@@ -2,8 +2,9 @@
 //
 // FormatInt64Stl: FileTimeToSystemTime -> date part (settings' order and separator) [+ blank] + time part
 // with fixed marks. ParseInt64Stl: trim -> milliseconds from the first '.' (or ',') and its digits taken
-// out -> split into date and time text -> tokens to fields from the back -> widen a two-digit year ->
-// range checks -> SystemTimeToFileTime.
+// out -> split into date and time text (a bare count there is the milliseconds when they are the only
+// clock field) -> tokens to fields from the back -> widen a two-digit year -> range checks ->
+// SystemTimeToFileTime.
 #include "common/Int64DateFormat.h"
 
 #include "common/DateTimeSettings.h"
@@ -21,11 +22,11 @@ namespace Common
 namespace
 {
 const int kDefaultFlags = ShowYear2 | ShowMonth | ShowDay;
-const int kDateMask = 0x0F;
 const int kTimeMask = 0xF0;
 const char kClockSeparator[] = ":";
 const char kFractionMark = '.';
 const char kAlternativeFractionMark = ',';
+const char kDigits[] = "0123456789";
 
 // Where the fields that a text leaves out start: the first instant of 1 January 2000. No time zone is
 // involved, so a date-only text means the start of its day.
@@ -80,7 +81,8 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
         return false; // no digit: no date or time in the text
 
     // Milliseconds: the digits after the first fraction mark as a decimal fraction of a second; with
-    // milliseconds as the only field, a bare number counts them.
+    // milliseconds as the only shown field, a bare number counts them.
+    const bool msOnlyClock = (m_flags & kTimeMask) == ShowMillisecond;
     const std::string::size_type comma = rest.find(kAlternativeFractionMark);
     if (comma != std::string::npos)
         rest[comma] = kFractionMark;
@@ -102,15 +104,28 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
         // Only the fraction goes: a date after the time ("14:07:09.250 05/03/2010") is still read.
         rest.erase(mark, end - mark);
     }
-    else if (m_flags == ShowMillisecond)
+    else if (msOnlyClock && !DateTimeText::ShowsDate(m_flags))
     {
         hasMillisecond = DateTimeText::ReadLeadingNumber(rest, millisecond);
         rest.clear();
     }
 
+    DateTimeText::Pieces pieces = DateTimeText::SplitDateAndTime(rest, m_flags, marks);
+    if (!pieces.isSeparable)
+        return false;
+    // A date with milliseconds as the only clock field is shown as "05/03/2010 250": the bare count
+    // behind the date is the milliseconds.
+    if (mark == std::string::npos && msOnlyClock && !pieces.time.empty() &&
+        pieces.time.find_first_not_of(kDigits) == std::string::npos)
+    {
+        hasMillisecond = DateTimeText::ReadLeadingNumber(pieces.time, millisecond);
+        pieces.time.clear();
+    }
+
     DateTimeText::Fields fields = {kStartYear, kStartMonth, kStartDay, 0, 0, 0, false, false, false};
-    if (!DateTimeText::ReadDateAndTime(rest, m_flags, marks, fields) ||
-        !DateTimeText::SuppliesShownFields(m_flags, kDateMask, kTimeMask, fields,
+    if (!DateTimeText::ReadDateText(pieces.date, m_flags, marks, fields) ||
+        !DateTimeText::ReadTimeText(pieces.time, m_flags, marks, fields) ||
+        !DateTimeText::SuppliesShownFields(m_flags, kTimeMask, fields,
                                            hasMillisecond && (m_flags & ShowMillisecond) != 0))
         return false;
     DateTimeText::WidenTwoDigitYear(fields, kLastNextCenturyYear);

@@ -21,7 +21,6 @@ namespace Common
 namespace
 {
 const int kDefaultFlags = ShowYear2 | ShowMonth | ShowDay;
-const int kDateMask = 0x0F;
 const int kTimeMask = 0x70;
 
 // Where the fields that a text leaves out start. 01:00 keeps a date-only text an hour clear of
@@ -81,7 +80,7 @@ bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObje
 
     DateTimeText::Fields fields = {kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0, false, false, false};
     if (!DateTimeText::ReadDateAndTime(trimmed, m_flags, marks, fields) ||
-        !DateTimeText::SuppliesShownFields(m_flags, kDateMask, kTimeMask, fields, false))
+        !DateTimeText::SuppliesShownFields(m_flags, kTimeMask, fields, false))
         return false;
     DateTimeText::WidenTwoDigitYear(fields, kLastNextCenturyYear);
     // Checked here, not left to mktime: it would carry 31 February into March and an hour 25 into the

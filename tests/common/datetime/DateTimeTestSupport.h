@@ -42,6 +42,47 @@ inline long long FileTimeOf(long long year, int month, int day, int hour = 0, in
     return ms * 10000;
 }
 
+// Whether the date bits (flags & 0x0F) have a date layout: the others show no date at all.
+inline bool ShowsDate(int flags)
+{
+    switch (flags & 0x0F)
+    {
+    case 0x1:
+    case 0x2:
+    case 0x4:
+    case 0x5:
+    case 0x6:
+    case 0x8:
+    case 0xC:
+    case 0xD:
+    case 0xE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The time bits (0x10 hour to 0x80 millisecond) a shown text holds: the combinations with a gap show none.
+inline int ShownTimeBits(int timeBits)
+{
+    switch (timeBits)
+    {
+    case 0x10:
+    case 0x20:
+    case 0x30:
+    case 0x40:
+    case 0x60:
+    case 0x70:
+    case 0x80:
+    case 0xC0:
+    case 0xE0:
+    case 0xF0:
+        return timeBits;
+    default:
+        return 0;
+    }
+}
+
 // Every test starts and ends with the default settings.
 class SettingsFixture : public ::testing::Test
 {

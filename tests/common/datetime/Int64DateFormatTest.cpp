@@ -129,6 +129,12 @@ TEST_F(Int64DateFormatTest, ReadsDatesAndTimes)
         {"a leap day", 0x0D, "29/02/2000", FileTimeOf(2000, 2, 29)},
         {"a date-only text for a date and time format", 0xFD, "05/03/2010", FileTimeOf(2010, 3, 5)},
         {"time before date", 0xFD, "14:07:09.250 05/03/2010", kMarch5At140709250},
+        {"both years without a layout: clock only", 0xF3, "21:47:09.250", FileTimeOf(2000, 1, 1, 21, 47, 9, 250)},
+        {"all date bits without a layout: clock only", 0xFF, "21:47:09.250", FileTimeOf(2000, 1, 1, 21, 47, 9, 250)},
+        {"day and year without a layout: a lone hour", 0x19, "21", FileTimeOf(2000, 1, 1, 21)},
+        {"a bare count behind a date is the milliseconds", 0x8D, "05/03/2010 250",
+         FileTimeOf(2010, 3, 5, 0, 0, 0, 250)},
+        {"a bare count alone with date bits without a layout", 0x83, "250", FileTimeOf(2000, 1, 1, 0, 0, 0, 250)},
     };
     for (const Case& c : cases)
     {
@@ -170,6 +176,7 @@ TEST_F(Int64DateFormatTest, RefusesTextsWithoutAValidDateAndLeavesTheValue)
         {"a time where the flags want a date", 14, "14:07"},
         {"a date for a clock format", 0xF0, "05/03/2010"},
         {"date and time run together", 0xFD, "05/03/2010-14:07:09"},
+        {"a clock with a gap shows nothing and reads nothing", 0x50, "14:09"},
     };
     for (const Case& c : cases)
     {
@@ -199,6 +206,38 @@ TEST_F(Int64DateFormatTest, EveryShownTextReadsBackToItsValue)
         long long back = kSentinel;
         EXPECT_TRUE(format->ParseInt64Stl(text, back, nullptr)) << text;
         EXPECT_EQ(value, back) << text;
+    }
+}
+
+TEST_F(Int64DateFormatTest, EveryFlagsWordReadsItsOwnTextBack)
+{
+    struct Calendar
+    {
+        int year, month, day, hour, minute, second, millisecond;
+    };
+    const Calendar values[] = {{2010, 3, 5, 14, 7, 9, 250}, {2000, 1, 1, 21, 47, 9, 250}, {1601, 1, 1, 0, 0, 0, 0}};
+    for (const Calendar& v : values)
+    {
+        const long long value = FileTimeOf(v.year, v.month, v.day, v.hour, v.minute, v.second, v.millisecond);
+        for (int flags = 0; flags <= 0xFF; ++flags)
+        {
+            const std::unique_ptr<CInt64DateFormat> format = FormatWithFlags(flags);
+            const std::string text = format->FormatInt64Stl(value, nullptr);
+            if (text.empty())
+                continue; // nothing shown, nothing to read
+            // Fields the text does not show come from 1 January 2000 00:00:00.000.
+            const int shown = QxDateTimeTest::ShowsDate(flags) ? flags & 0x0F : 0;
+            const int time = QxDateTimeTest::ShownTimeBits(flags & 0xF0);
+            // A two-digit year comes back in 1970-2069.
+            const int shownYear = (shown & 0x01) != 0 ? v.year : v.year % 100 + (v.year % 100 >= 70 ? 1900 : 2000);
+            const long long expected = FileTimeOf(
+                (shown & 0x03) != 0 ? shownYear : 2000, (shown & 0x04) != 0 ? v.month : 1,
+                (shown & 0x08) != 0 ? v.day : 1, (time & 0x10) != 0 ? v.hour : 0, (time & 0x20) != 0 ? v.minute : 0,
+                (time & 0x40) != 0 ? v.second : 0, (time & 0x80) != 0 ? v.millisecond : 0);
+            long long back = kSentinel;
+            EXPECT_TRUE(format->ParseInt64Stl(text, back, nullptr)) << "flags " << flags << ": \"" << text << "\"";
+            EXPECT_EQ(expected, back) << "flags " << flags << ": \"" << text << "\"";
+        }
     }
 }
 

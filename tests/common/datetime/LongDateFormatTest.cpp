@@ -160,6 +160,11 @@ TEST_F(LongDateFormatTest, ReadsDatesAndTimes)
         {"the last second", 0x7D, "19/01/2038 03:14:07", LONG_MAX},
         {"a time text the flags do not show is ignored", 14, "05/03/10 14:07", UtcSeconds(2010, 3, 5, 1)},
         {"leading zeros beyond the field width", 0x7D, "005/0003/02010 014:007:009", kMarch5At140709},
+        {"both years without a layout: time only", 0x73, "14:07:09", UtcSeconds(2000, 1, 1, 14, 7, 9)},
+        {"all date bits without a layout: time only", 0x7F, "14:07:09", UtcSeconds(2000, 1, 1, 14, 7, 9)},
+        {"month and both years without a layout: time only", 0x77, "14:07:09", UtcSeconds(2000, 1, 1, 14, 7, 9)},
+        {"day and both years without a layout: time only", 0x7B, "14:07:09", UtcSeconds(2000, 1, 1, 14, 7, 9)},
+        {"day and year without a layout: a lone hour", 0x19, "14", UtcSeconds(2000, 1, 1, 14)},
     };
     for (const Case& c : cases)
     {
@@ -207,6 +212,8 @@ TEST_F(LongDateFormatTest, RefusesTextsWithoutAValidDateAndLeavesTheValue)
         {"a date for a time format", 0x70, "05/03/2010"},
         {"no fields to read", 0, "05/03/2010 14:07:09"},
         {"date and time run together", 0x7D, "05/03/2010-14:07:09"},
+        {"a clock with a gap shows nothing and reads nothing", 0x50, "14:09"},
+        {"a time only where the date has no layout but the clock has a gap", 0x53, "14:09"},
     };
     for (const Case& c : cases)
     {
@@ -234,6 +241,35 @@ TEST_F(LongDateFormatTest, EveryShownTextReadsBackToItsValue)
         long back = kSentinel;
         EXPECT_TRUE(format.ParseLongStl(text, back, nullptr)) << text;
         EXPECT_EQ(value, back) << text;
+    }
+}
+
+TEST_F(LongDateFormatTest, EveryFlagsWordReadsItsOwnTextBack)
+{
+    struct Calendar
+    {
+        int year, month, day, hour, minute, second;
+    };
+    const Calendar values[] = {{2010, 3, 5, 14, 7, 9}, {2000, 1, 1, 21, 47, 9}, {1999, 12, 31, 0, 0, 1}};
+    for (const Calendar& v : values)
+    {
+        const long value = UtcSeconds(v.year, v.month, v.day, v.hour, v.minute, v.second);
+        for (int flags = 0; flags <= 0x7F; ++flags)
+        {
+            const CLongDateFormat format(flags);
+            const std::string text = format.FormatLongStl(value, nullptr);
+            if (text.empty())
+                continue; // nothing shown, nothing to read
+            // Fields the text does not show come from 1 January 2000 01:00:00.
+            const int shown = QxDateTimeTest::ShowsDate(flags) ? flags & 0x0F : 0;
+            const int time = QxDateTimeTest::ShownTimeBits(flags & 0x70);
+            const long expected = UtcSeconds((shown & 0x03) != 0 ? v.year : 2000, (shown & 0x04) != 0 ? v.month : 1,
+                                             (shown & 0x08) != 0 ? v.day : 1, (time & 0x10) != 0 ? v.hour : 1,
+                                             (time & 0x20) != 0 ? v.minute : 0, (time & 0x40) != 0 ? v.second : 0);
+            long back = kSentinel;
+            EXPECT_TRUE(format.ParseLongStl(text, back, nullptr)) << "flags " << flags << ": \"" << text << "\"";
+            EXPECT_EQ(expected, back) << "flags " << flags << ": \"" << text << "\"";
+        }
     }
 }
 
