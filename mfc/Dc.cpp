@@ -6,6 +6,22 @@ IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
+namespace
+{
+
+// Takes a DC the caller has just created. Creating into a full CDC is a programmer error (the members assert
+// first); should it happen anyway, the new DC is deleted rather than leaked and the old one stays.
+BOOL AttachCreated(CDC& dc, HDC hCreated)
+{
+    if (dc.Attach(hCreated))
+        return TRUE;
+    if (hCreated != nullptr)
+        ::DeleteDC(hCreated);
+    return FALSE;
+}
+
+} // namespace
+
 CDC::CDC() : m_hDC(nullptr), m_hAttribDC(nullptr)
 {
 }
@@ -55,12 +71,15 @@ BOOL CDC::DeleteDC()
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC)
 {
-    return Attach(::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr));
+    ASSERT(m_hDC == nullptr);
+    return AttachCreated(*this, ::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr));
 }
 
 BOOL CDC::CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData)
 {
-    return Attach(::CreateDCA(lpszDriverName, lpszDeviceName, lpszOutput, static_cast<const DEVMODEA*>(lpInitData)));
+    ASSERT(m_hDC == nullptr);
+    return AttachCreated(
+        *this, ::CreateDCA(lpszDriverName, lpszDeviceName, lpszOutput, static_cast<const DEVMODEA*>(lpInitData)));
 }
 
 int CDC::SaveDC()

@@ -8,6 +8,22 @@ IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 
+namespace
+{
+
+// Takes a handle the caller has just created. Creating into a full wrapper is a programmer error (the members
+// assert first); should it happen anyway, the new handle is deleted rather than leaked and the old one stays.
+BOOL AttachCreated(CGdiObject& object, HGDIOBJ hCreated)
+{
+    if (object.Attach(hCreated))
+        return TRUE;
+    if (hCreated != nullptr)
+        ::DeleteObject(hCreated);
+    return FALSE;
+}
+
+} // namespace
+
 CGdiObject::CGdiObject() : m_hObject(nullptr)
 {
 }
@@ -57,6 +73,7 @@ UINT CGdiObject::GetObjectType() const
 
 BOOL CGdiObject::CreateStockObject(int nIndex)
 {
+    ASSERT(m_hObject == nullptr); // a stock handle needs no deletion when refused
     return Attach(::GetStockObject(nIndex));
 }
 
@@ -72,13 +89,15 @@ CPen::CPen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount
 
 BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
 {
-    return Attach(::CreatePen(nPenStyle, nWidth, crColor));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreatePen(nPenStyle, nWidth, crColor));
 }
 
 BOOL CPen::CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount, const DWORD* lpStyle)
 {
-    return Attach(::ExtCreatePen(static_cast<DWORD>(nPenStyle), static_cast<DWORD>(nWidth), pLogBrush,
-                                 static_cast<DWORD>(nStyleCount), lpStyle));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::ExtCreatePen(static_cast<DWORD>(nPenStyle), static_cast<DWORD>(nWidth), pLogBrush,
+                                               static_cast<DWORD>(nStyleCount), lpStyle));
 }
 
 CPen* CPen::FromHandle(HPEN hPen)
@@ -93,18 +112,21 @@ CBrush::CBrush(COLORREF crColor)
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor)
 {
-    return Attach(::CreateSolidBrush(crColor));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreateSolidBrush(crColor));
 }
 
 BOOL CBrush::CreateSysColorBrush(int nIndex)
 {
+    ASSERT(m_hObject == nullptr); // a stock handle needs no deletion when refused
     return Attach(::GetSysColorBrush(nIndex));
 }
 
 BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap)
 {
     ASSERT(pBitmap != nullptr);
-    return Attach(::CreatePatternBrush(static_cast<HBITMAP>(pBitmap->GetSafeHandle())));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreatePatternBrush(static_cast<HBITMAP>(pBitmap->GetSafeHandle())));
 }
 
 CBrush* CBrush::FromHandle(HBRUSH hBrush)
@@ -114,7 +136,8 @@ CBrush* CBrush::FromHandle(HBRUSH hBrush)
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
 {
-    return Attach(::CreateFontIndirectA(lpLogFont));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreateFontIndirectA(lpLogFont));
 }
 
 int CFont::GetLogFont(LOGFONT* pLogFont) const
@@ -129,23 +152,27 @@ CFont* CFont::FromHandle(HFONT hFont)
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
 {
-    return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
 }
 
 BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
 {
-    return Attach(::LoadBitmapA(AfxGetResourceHandle(), lpszResourceName));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::LoadBitmapA(AfxGetResourceHandle(), lpszResourceName));
 }
 
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits)
 {
-    return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
     ASSERT(pDC != nullptr);
-    return Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }
 
 int CBitmap::GetBitmap(BITMAP* pBitMap) const
@@ -160,12 +187,14 @@ CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
 
 BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2)
 {
-    return Attach(::CreateRectRgn(x1, y1, x2, y2));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreateRectRgn(x1, y1, x2, y2));
 }
 
 BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect)
 {
-    return Attach(::CreateRectRgnIndirect(lpRect));
+    ASSERT(m_hObject == nullptr);
+    return AttachCreated(*this, ::CreateRectRgnIndirect(lpRect));
 }
 
 void CRgn::SetRectRgn(LPCRECT lpRect)

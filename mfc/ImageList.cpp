@@ -14,7 +14,14 @@ CImageList::~CImageList()
 
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
 {
-    return Attach(ImageList_Create(cx, cy, nFlags, nInitial, nGrow));
+    ASSERT(m_hImageList == nullptr);
+    // Should the assertion be compiled away, a refused list is destroyed rather than leaked.
+    const HIMAGELIST hImageList = ImageList_Create(cx, cy, nFlags, nInitial, nGrow);
+    if (Attach(hImageList))
+        return TRUE;
+    if (hImageList != nullptr)
+        ImageList_Destroy(hImageList);
+    return FALSE;
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
