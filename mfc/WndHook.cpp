@@ -185,9 +185,13 @@ HWND CWnd::UnsubclassWindow()
 {
     if (m_hWnd == nullptr)
         return nullptr;
+    // With a procedure subclassed on top, the framework's procedure stays in the chain: the saved procedure then
+    // stays on the window, and AfxWndProc, finding no object, forwards to it.
     if (GetWndProc(m_hWnd) == AfxWndProc)
+    {
         SetWndProc(m_hWnd, m_pfnSuper != nullptr ? m_pfnSuper : ::DefWindowProcA);
-    RemovePropA(m_hWnd, kSuperProcProperty);
+        RemovePropA(m_hWnd, kSuperProcProperty);
+    }
     m_pfnSuper = nullptr;
     return Detach();
 }

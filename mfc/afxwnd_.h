@@ -38,7 +38,9 @@ public:
     // Attaches and routes the window's messages through this object; PreSubclassWindow runs first.
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-    HWND UnsubclassWindow(); // puts the previous procedure back and detaches
+    // Puts the previous procedure back and detaches. When another procedure was subclassed on top since, the
+    // framework's stays under it and forwards to the saved one, so the window keeps working.
+    HWND UnsubclassWindow();
 
     // Creation. The one path is CreateEx: PreCreateWindow, then the creation hook attaches and subclasses the new
     // window before its first message. A null class name gets the framework's default class.

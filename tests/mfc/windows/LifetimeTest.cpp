@@ -114,6 +114,43 @@ TEST_F(LifetimeTest, SubclassedWindowKeepsItsOwnProcedure)
     ::DestroyWindow(hWnd);
 }
 
+// A procedure subclassed on top of the framework's, chaining to the one it replaced (kept on the window).
+const char kOuterPrevProcProperty[] = "QxTest.OuterPrevProc";
+
+LRESULT CALLBACK OuterSubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC pfnPrev = reinterpret_cast<WNDPROC>(GetPropA(hWnd, kOuterPrevProcProperty));
+    const LRESULT lResult = CallWindowProcA(pfnPrev, hWnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        RemovePropA(hWnd, kOuterPrevProcProperty);
+    return lResult;
+}
+
+TEST_F(LifetimeTest, UnsubclassUnderAnotherSubclassKeepsTheWindowWorking)
+{
+    const HWND hWnd = CreateRawEdit(m_parent.m_hWnd);
+    ASSERT_NE(nullptr, hWnd);
+    const LRESULT limitBefore = ::SendMessageA(hWnd, EM_GETLIMITTEXT, 0, 0);
+    ASSERT_NE(0, limitBefore);
+
+    CProbeWnd wnd(&m_log);
+    ASSERT_TRUE(wnd.SubclassWindow(hWnd));
+    SetPropA(hWnd, kOuterPrevProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC)));
+    SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterSubclassProc));
+
+    EXPECT_EQ(hWnd, wnd.UnsubclassWindow());
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(&OuterSubclassProc), GetWindowLongPtrA(hWnd, GWLP_WNDPROC))
+        << "the outer subclass stays in place";
+    EXPECT_EQ(limitBefore, ::SendMessageA(hWnd, EM_GETLIMITTEXT, 0, 0)) << "the edit box still answers";
+    ::SetWindowTextA(hWnd, "still an edit");
+    char text[16] = "";
+    ::GetWindowTextA(hWnd, text, sizeof(text));
+    EXPECT_STREQ("still an edit", text);
+    EXPECT_TRUE(::DestroyWindow(hWnd));
+}
+
 TEST_F(LifetimeTest, DetachedWindowStillReachesItsOwnProcedure)
 {
     const HWND hWnd = CreateRawEdit(m_parent.m_hWnd);
