@@ -36,7 +36,8 @@ struct FloatSettings
 // Reading is strict and accepts every text the format writes: blanks around it, the format's prefix and
 // suffix (each optional), a sign, digits grouped by the format's separator, the decimal mark ',' (or '.'
 // when '.' is not the separator), an exponent "e", "E", "d" or "D" with optional sign (the mantissa is then
-// ungrouped and '.' always marks decimals), and "inf". Blank text is 0. A text with anything else, or
+// ungrouped and '.' always marks decimals), and "inf" (with or without the affixes, whatever they are).
+// Blank text is 0. A text with anything else, or
 // whose value overflows the type, is refused and leaves the value unchanged; values too small for the type
 // become 0. A float is read with one rounding, not through a double.
 //

@@ -363,6 +363,15 @@ bool ParseReal(const std::string& text, const RealSyntax& syntax, bool single, d
         out = 0.0;
         return true;
     }
+    // Infinity is shown bare, without prefix or suffix, so it is recognised before they are taken off:
+    // a prefix 'i' or a suffix 'f' would otherwise eat a letter of "inf".
+    const size_t afterSign = rest[0] == '+' || rest[0] == '-' ? 1 : 0;
+    if (IsInfinityWord(rest, afterSign))
+    {
+        const double infinity = std::numeric_limits<double>::infinity();
+        out = rest[0] == '-' ? -infinity : infinity;
+        return true;
+    }
     if (syntax.prefix != 0 && rest[0] == syntax.prefix)
     {
         rest = TrimBlanks(rest.substr(1));

@@ -35,8 +35,9 @@ struct RealSyntax
 };
 
 // Reads a floating-point text (grammar in FloatFormat.h) and rounds it once to a float when single is set,
-// else to a double. Blank text is 0. False for text outside the grammar and for values that overflow the
-// width; values below its smallest magnitude become 0 (or a subnormal).
+// else to a double. Blank text is 0; "[sign]inf" is infinity before any affix is taken off. False for text
+// outside the grammar and for values that overflow the width; values below its smallest magnitude become 0
+// (or a subnormal).
 bool ParseReal(const std::string& text, const RealSyntax& syntax, bool single, double& out);
 
 // Fixed-point rounding without floating-point error: integerPart and decimals (below 10^precision) of

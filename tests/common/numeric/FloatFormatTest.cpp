@@ -23,6 +23,7 @@ namespace
 {
 
 const double kInfinity = std::numeric_limits<double>::infinity();
+const float kFloatInfinity = std::numeric_limits<float>::infinity();
 const double kSentinel = 77.25; // the value a refused parse must leave alone
 
 // Constructor arguments of either format.
@@ -118,6 +119,13 @@ const DoubleTextCase kDoubleTextCases[] = {
     {"rounding up past the largest double", kPrecision0, -1.674e308, "-1.7e+308", -1.7e308},
     {"infinity", kDouble3, kInfinity, "inf", kInfinity},
     {"negative infinity", kDouble3, -kInfinity, "-inf", -kInfinity},
+    {"infinity ignores the prefix i", {3, false, true, 'i', 0, ' '}, kInfinity, "inf", kInfinity},
+    {"negative infinity ignores the prefix i", {3, false, true, 'i', 0, ' '}, -kInfinity, "-inf", -kInfinity},
+    {"infinity ignores the suffix f", {3, false, true, 0, 'f', ' '}, kInfinity, "inf", kInfinity},
+    {"negative infinity ignores the suffix f", {3, false, true, 0, 'f', ' '}, -kInfinity, "-inf", -kInfinity},
+    {"infinity ignores the prefix $", kDollar, kInfinity, "inf", kInfinity},
+    {"negative infinity ignores the prefix $", kDollar, -kInfinity, "-inf", -kInfinity},
+    {"infinity ignores both affixes", {2, true, true, 'i', 'f', ' '}, -kInfinity, "-inf", -kInfinity},
     {"precision above 9 becomes 9", {12, true, true, 0, 0, 0}, 0.5, "0,500000000", 0.5},
     {"negative precision becomes 0", {-1, true, true, 0, 0, 0}, 1.4, "1", 1.0},
 };
@@ -172,6 +180,8 @@ TEST(FloatFormat, ShowsValuesAndReadsThemBack)
         {"largest float", kFloat2, FLT_MAX, "3.4e+038", 3.4e38f},
         {"largest float gets a decimal more", {3, false, true, 0, 0, ' '}, FLT_MAX, "3.4028e+038", 3.4028e38f},
         {"infinity", kFloat2, std::numeric_limits<float>::infinity(), "inf", std::numeric_limits<float>::infinity()},
+        {"infinity ignores the suffix f", {2, false, true, 0, 'f', ' '}, -kFloatInfinity, "-inf", -kFloatInfinity},
+        {"infinity ignores the prefix i", {2, false, true, 'i', 0, ' '}, kFloatInfinity, "inf", kFloatInfinity},
     };
     for (const FloatTextCase& c : cases)
     {
@@ -216,6 +226,11 @@ const ParseCase kDoubleParseCases[] = {
     {"own prefix optional", kDollar, "-5,25", true, -5.25},
     {"blank after prefix", kDollar, "$ 5", true, 5.0},
     {"own suffix", kPrice, "5$", true, 5.0},
+    {"infinity with blanks and the prefix i", {3, false, true, 'i', 0, ' '}, " inf\t", true, kInfinity},
+    {"infinity behind its own prefix", kDollar, "$-inf", true, -kInfinity},
+    {"infinity with the suffix f and a plus sign", {3, false, true, 0, 'f', ' '}, "+INF", true, kInfinity},
+    {"the prefix i alone before nf refused", {3, false, true, 'i', 0, ' '}, "nf", false, 0.0},
+    {"infinity with a suffix that is no affix refused", kDouble3, "inff", false, 0.0},
     {"point separator reads the shown value", WithSeparator(kDouble3, '.'), "1.234,5", true, 1234.5},
     {"point separator with scientific text", WithSeparator(kDouble3, '.'), "1.5e+013", true, 1.5e13},
     {"point separator between any digits", WithSeparator(kDouble3, '.'), "1.5", true, 15.0},
