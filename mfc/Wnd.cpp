@@ -134,11 +134,13 @@ BOOL CWnd::DestroyWindow()
 {
     if (m_hWnd == nullptr)
         return FALSE;
-    // A permanent object learns of the destruction from WM_NCDESTROY (and may be deleted by it); any other
-    // object (a temporary) gets no message and lets go of the handle here.
-    const bool bPermanent = FromHandlePermanent(m_hWnd) == this;
-    const BOOL bResult = ::DestroyWindow(m_hWnd);
-    if (!bPermanent)
+    // A subclassed object learns of the destruction from WM_NCDESTROY (and may be deleted by it); a temporary, or
+    // an object only attached to a window that does not run the framework's procedure, gets no message and lets
+    // go of the handle here. Whether the message came is told by the map (`this` may be deleted: compare only).
+    const HWND hWnd = m_hWnd;
+    const bool bPermanent = FromHandlePermanent(hWnd) == this;
+    const BOOL bResult = ::DestroyWindow(hWnd);
+    if (!bPermanent || (!::IsWindow(hWnd) && FromHandlePermanent(hWnd) == this))
         Detach();
     return bResult;
 }

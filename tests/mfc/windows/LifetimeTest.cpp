@@ -69,6 +69,22 @@ TEST_F(LifetimeTest, DestroyedWindowClearsItsObject)
     }
 }
 
+TEST_F(LifetimeTest, DestroyWindowReleasesAnObjectOnlyAttached)
+{
+    // Attach does not subclass: no WM_NCDESTROY reaches the object, DestroyWindow itself must let go.
+    const HWND hWnd = CreateRawEdit(m_parent.m_hWnd);
+    ASSERT_NE(nullptr, hWnd);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.Attach(hWnd));
+    ASSERT_EQ(&wnd, CWnd::FromHandlePermanent(hWnd));
+
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+    EXPECT_FALSE(wnd.DestroyWindow()) << "nothing left to destroy";
+}
+
 TEST_F(LifetimeTest, DestructorDestroysTheWindowWithoutTheDerivedClass)
 {
     auto* pWnd = new QxTest::CDestroyLoggingWnd(&m_log);
