@@ -38,6 +38,20 @@ int CompareBytes(LPCSTR a, int nA, LPCSTR b, int nB)
         return result < 0 ? -1 : 1;
     return nA < nB ? -1 : (nA > nB ? 1 : 0);
 }
+
+// CompareBytes with ASCII letters folded to lower case.
+int CompareBytesNoCase(LPCSTR a, int nA, LPCSTR b, int nB)
+{
+    const int nCommon = nA < nB ? nA : nB;
+    for (int i = 0; i < nCommon; ++i)
+    {
+        const unsigned char chA = static_cast<unsigned char>(FoldAscii(a[i]));
+        const unsigned char chB = static_cast<unsigned char>(FoldAscii(b[i]));
+        if (chA != chB)
+            return chA < chB ? -1 : 1;
+    }
+    return nA < nB ? -1 : (nA > nB ? 1 : 0);
+}
 // A buffer for nCapacity characters and a terminator; CMemoryException when the heap is exhausted.
 char* AllocChars(int nCapacity)
 {
@@ -182,17 +196,12 @@ int CString::Compare(const CString& other) const
 
 int CString::CompareNoCase(LPCSTR psz) const
 {
-    const LPCSTR self = *this;
-    const int nOther = SafeLength(psz);
-    const int nCommon = m_nDataLength < nOther ? m_nDataLength : nOther;
-    for (int i = 0; i < nCommon; ++i)
-    {
-        const unsigned char a = static_cast<unsigned char>(FoldAscii(self[i]));
-        const unsigned char b = static_cast<unsigned char>(FoldAscii(psz[i]));
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
-    return m_nDataLength < nOther ? -1 : (m_nDataLength > nOther ? 1 : 0);
+    return CompareBytesNoCase(*this, m_nDataLength, psz != nullptr ? psz : "", SafeLength(psz));
+}
+
+int CString::CompareNoCase(const CString& other) const
+{
+    return CompareBytesNoCase(*this, m_nDataLength, other, other.m_nDataLength);
 }
 
 CString& CString::operator+=(const CString& other)

@@ -59,6 +59,7 @@ public:
     int Compare(LPCSTR psz) const;
     int Compare(const CString& other) const;
     int CompareNoCase(LPCSTR psz) const;
+    int CompareNoCase(const CString& other) const;
 
     CString& operator+=(const CString& other);
     CString& operator+=(LPCSTR psz);

@@ -93,6 +93,33 @@ TEST(CString, ComparisonsTable)
     }
 }
 
+TEST(CString, ComparisonsOfTwoStringsUseBothFullLengths)
+{
+    struct Case
+    {
+        const char* name;
+        CString lhs;
+        CString rhs;
+        int compare;
+        int compareNoCase;
+    };
+    const Case cases[] = {
+        {"texts differ after an embedded NUL", CString("a\0b", 3), CString("a\0c", 3), -1, -1},
+        {"case differs after an embedded NUL", CString("a\0B", 3), CString("a\0b", 3), -1, 0},
+        {"trailing NUL makes it longer", CString("ab\0", 3), CString("ab"), 1, 1},
+        {"equal with embedded NULs", CString("\0x\0", 3), CString("\0X\0", 3), 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const int compare = c.lhs.Compare(c.rhs);
+        EXPECT_EQ(c.compare, compare < 0 ? -1 : (compare > 0 ? 1 : 0)) << c.name;
+        const int noCase = c.lhs.CompareNoCase(c.rhs);
+        EXPECT_EQ(c.compareNoCase, noCase < 0 ? -1 : (noCase > 0 ? 1 : 0)) << c.name;
+        const int noCaseSwapped = c.rhs.CompareNoCase(c.lhs);
+        EXPECT_EQ(-c.compareNoCase, noCaseSwapped < 0 ? -1 : (noCaseSwapped > 0 ? 1 : 0)) << c.name << ", swapped";
+    }
+}
+
 TEST(CString, BufferRoundTrips)
 {
     CString s("keep");
