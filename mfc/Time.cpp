@@ -1,22 +1,32 @@
 // CTime: conversions between the 32-bit time value and local-time fields.
 #include "mfc/afxtypes.h"
 
+#include <vector>
+
 static_assert(sizeof(time_t) == 4, "CTime keeps a 32-bit time value");
 
 namespace
 {
 const int kTmBaseYear = 1900;
 const int kMinSystemTimeYear = 1900; // SYSTEMTIME years below this are refused, as MFC does
-const size_t kMaxFormattedChars = 256;
+const size_t kFirstFormatBufferChars = 256;
+const size_t kMaxFormatBufferChars = 64 * 1024; // longer output gives an empty string
 
+// strftime answers 0 both for output that does not fit and for empty output, so the buffer grows until the text
+// fits or the bound is reached.
 CString FormatTm(const struct tm* ptm, LPCSTR pszFormat)
 {
-    CString result;
     if (ptm == nullptr || pszFormat == nullptr || pszFormat[0] == '\0')
-        return result;
-    char buffer[kMaxFormattedChars];
-    const size_t nLength = std::strftime(buffer, sizeof(buffer), pszFormat, ptm);
-    return CString(buffer, static_cast<int>(nLength));
+        return CString();
+    std::vector<char> buffer;
+    for (size_t nChars = kFirstFormatBufferChars; nChars <= kMaxFormatBufferChars; nChars *= 2)
+    {
+        buffer.resize(nChars);
+        const size_t nLength = std::strftime(buffer.data(), buffer.size(), pszFormat, ptm);
+        if (nLength > 0)
+            return CString(buffer.data(), static_cast<int>(nLength));
+    }
+    return CString();
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -143,6 +144,26 @@ TEST(CTime, SystemTimeRoundTripAndInvalidTimes)
     EXPECT_EQ(nullptr, invalid.GetLocalTm(&fields));
     EXPECT_STREQ("", invalid.Format("%Y"));
     EXPECT_TRUE(invalid < CTime(0));
+}
+
+TEST(CTime, FormatHasNoFixedLengthLimit)
+{
+    TimeZoneScope zone("UTC0");
+    const CTime time(2024, 2, 29, 23, 30, 15);
+    std::string format;
+    std::string expected;
+    for (int i = 0; i < 100; ++i)
+    {
+        format += "%Y-";
+        expected += "2024-";
+    }
+    ASSERT_EQ(300u, format.size());
+    EXPECT_EQ(expected, std::string(time.Format(format.c_str())));
+    EXPECT_EQ(expected, std::string(time.FormatGmt(format.c_str())));
+
+    // Past the bound the answer is empty rather than cut.
+    const std::string tooLong(70000, 'x');
+    EXPECT_STREQ("", time.Format(tooLong.c_str()));
 }
 
 } // namespace
