@@ -9,15 +9,9 @@ IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 namespace
 {
 
-// Takes a DC the caller has just created. Creating into a full CDC is a programmer error (the members assert
-// first); should it happen anyway, the new DC is deleted rather than leaked and the old one stays.
 BOOL AttachCreated(CDC& dc, HDC hCreated)
 {
-    if (dc.Attach(hCreated))
-        return TRUE;
-    if (hCreated != nullptr)
-        ::DeleteDC(hCreated);
-    return FALSE;
+    return AfxAttachCreated(dc, hCreated, &::DeleteDC);
 }
 
 } // namespace

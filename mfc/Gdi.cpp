@@ -11,15 +11,9 @@ IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 namespace
 {
 
-// Takes a handle the caller has just created. Creating into a full wrapper is a programmer error (the members
-// assert first); should it happen anyway, the new handle is deleted rather than leaked and the old one stays.
 BOOL AttachCreated(CGdiObject& object, HGDIOBJ hCreated)
 {
-    if (object.Attach(hCreated))
-        return TRUE;
-    if (hCreated != nullptr)
-        ::DeleteObject(hCreated);
-    return FALSE;
+    return AfxAttachCreated(object, hCreated, &::DeleteObject);
 }
 
 } // namespace

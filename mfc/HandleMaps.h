@@ -7,6 +7,19 @@
 #include <typeinfo>
 #include <unordered_map>
 
+// Hands a handle the caller has just created to its wrapper. Creating into a full wrapper is a programmer error
+// (the creating members assert first); should it happen anyway, `destroy` frees the new handle rather than leak
+// it, and the wrapper keeps the handle it had.
+template<class TWrapper, class THandle, class TDestroy>
+BOOL AfxAttachCreated(TWrapper& wrapper, THandle hCreated, TDestroy destroy)
+{
+    if (wrapper.Attach(hCreated))
+        return TRUE;
+    if (hCreated != nullptr)
+        destroy(hCreated);
+    return FALSE;
+}
+
 // Temporaries of one handle kind. A handle may have one temporary per wrapper type (a CWnd and a CScrollBar, a
 // CGdiObject and a CFont), so lookups compare the dynamic type exactly.
 template<class TObject, class THandle> class CTempMap

@@ -1,5 +1,5 @@
 // CImageList over the common-controls image list, with the thread's drag-image calls.
-#include "mfc/afxwin.h"
+#include "mfc/HandleMaps.h"
 
 IMPLEMENT_DYNAMIC(CImageList, CObject)
 
@@ -15,13 +15,7 @@ CImageList::~CImageList()
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
 {
     ASSERT(m_hImageList == nullptr);
-    // Should the assertion be compiled away, a refused list is destroyed rather than leaked.
-    const HIMAGELIST hImageList = ImageList_Create(cx, cy, nFlags, nInitial, nGrow);
-    if (Attach(hImageList))
-        return TRUE;
-    if (hImageList != nullptr)
-        ImageList_Destroy(hImageList);
-    return FALSE;
+    return AfxAttachCreated(*this, ImageList_Create(cx, cy, nFlags, nInitial, nGrow), &ImageList_Destroy);
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
