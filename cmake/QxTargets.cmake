@@ -1,15 +1,11 @@
 # Helpers that keep the per-folder CMake files short.
 #
-# qx_library(name DIR dir [EXCLUDE file...] DEPS ...): a static library from every .cpp under `dir` but the
-# excluded ones (an interface library while the folder holds no sources yet).
+# qx_library(name SOURCES file... DEPS ...): a static library from the listed sources (an interface library while
+# the list is empty, so a folder can be declared before it holds code).
 function(qx_library name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-    foreach(excluded ${ARG_EXCLUDE})
-        list(REMOVE_ITEM srcs ${ARG_DIR}/${excluded})
-    endforeach()
-    if(srcs)
-        add_library(${name} STATIC ${srcs})
+    cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+    if(ARG_SOURCES)
+        add_library(${name} STATIC ${ARG_SOURCES})
         target_link_libraries(${name} PUBLIC qx_options ${ARG_DEPS})
     else()
         add_library(${name} INTERFACE)

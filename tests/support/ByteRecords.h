@@ -3,8 +3,8 @@
 #ifndef TESTS_SUPPORT_BYTERECORDS_H
 #define TESTS_SUPPORT_BYTERECORDS_H
 
-#include "common/Format.h"
-#include "common/Serializer.h"
+#include "common/base/Format.h"
+#include "common/base/Serializer.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // The bool, empty and two string formats: texts, parsing, identity and their records.
-#include "common/BoolFormat.h"
-#include "common/DefaultMfcStringFormat.h"
-#include "common/DefaultStlStringFormat.h"
-#include "common/EmptyFormat.h"
+#include "common/base/BoolFormat.h"
+#include "common/base/DefaultMfcStringFormat.h"
+#include "common/base/DefaultStlStringFormat.h"
+#include "common/base/EmptyFormat.h"
 
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // CCritSection and CScopedLock: re-entrancy for the owner, exclusion for the others.
-#include "common/CritSection.h"
+#include "common/base/CritSection.h"
 
 #include <gtest/gtest.h>
 

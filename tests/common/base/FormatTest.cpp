@@ -1,8 +1,8 @@
 // CFormat: the value dispatchers, the base record, the shared defaults and the format registry.
-#include "common/Format.h"
+#include "common/base/Format.h"
 
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A program that never names a format class: every library format must still be creatable by name,
 // from a static initialiser before main as well as later.
-#include "common/Format.h"
+#include "common/base/Format.h"
 
 #include <gtest/gtest.h>
 

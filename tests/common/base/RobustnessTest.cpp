@@ -1,11 +1,11 @@
 // Randomised robustness: restoring from truncated and random bytes and parsing random texts must end
 // in a result or the serializer's own exception, with bounded memory and lossless round trips.
-#include "common/BoolFormat.h"
-#include "common/DefaultMfcStringFormat.h"
-#include "common/DefaultStlStringFormat.h"
-#include "common/EmptyFormat.h"
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/BoolFormat.h"
+#include "common/base/DefaultMfcStringFormat.h"
+#include "common/base/DefaultStlStringFormat.h"
+#include "common/base/EmptyFormat.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CSerializer: primitive encodings, strings, mode errors, short input and the buffer calls.
-#include "common/Serializer.h"
+#include "common/base/Serializer.h"
 
-#include "common/Format.h"
+#include "common/base/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CValue: typed access, deep copies, equality and order, and the value record.
-#include "common/Value.h"
+#include "common/base/Value.h"
 
-#include "common/Serializer.h"
+#include "common/base/Serializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The process-wide date and time settings: defaults, what Set accepts and refuses, and going back.
-#include "common/DateTimeSettings.h"
+#include "common/datetime/DateTimeSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #ifndef TESTS_COMMON_DATETIME_DATETIMETESTSUPPORT_H
 #define TESTS_COMMON_DATETIME_DATETIMETESTSUPPORT_H
 
-#include "common/DateTimeSettings.h"
-#include "common/Format.h"
-#include "common/Serializer.h"
+#include "common/datetime/DateTimeSettings.h"
+#include "common/base/Format.h"
+#include "common/base/Serializer.h"
 #include "support/ByteRecords.h"
 
 #include <gtest/gtest.h>

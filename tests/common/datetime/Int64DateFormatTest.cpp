@@ -1,9 +1,9 @@
 // CInt64DateFormat: FILETIME texts per flags and date order, reading back, refusals and the record.
-#include "common/Int64DateFormat.h"
+#include "common/datetime/Int64DateFormat.h"
 
-#include "common/DateTimeSettings.h"
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/datetime/DateTimeSettings.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

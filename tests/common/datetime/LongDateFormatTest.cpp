@@ -1,10 +1,10 @@
 // CLongDateFormat: texts per flags and date order, reading back, refusals, the record, and local time
 // in a zone with daylight saving. Runs under TZ=UTC unless a fixture sets another zone.
-#include "common/LongDateFormat.h"
+#include "common/datetime/LongDateFormat.h"
 
-#include "common/DateTimeSettings.h"
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/datetime/DateTimeSettings.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

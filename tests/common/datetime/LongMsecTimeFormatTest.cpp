@@ -1,8 +1,8 @@
 // CLongMsecTimeFormat: duration texts per flags and zero fill, reading back, refusals and the record.
-#include "common/LongMsecTimeFormat.h"
+#include "common/datetime/LongMsecTimeFormat.h"
 
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

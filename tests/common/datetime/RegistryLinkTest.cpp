@@ -1,6 +1,6 @@
 // A program that never names a date or time format class: each must still be creatable by name, with
 // its type and its date-time answer, from a static initialiser before main as well as later.
-#include "common/Format.h"
+#include "common/base/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // CFloatFormat and CDoubleFormat: fixed and scientific texts, strict reading, records, versions and
 // registration.
-#include "common/FloatFormat.h"
+#include "common/numeric/FloatFormat.h"
 
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

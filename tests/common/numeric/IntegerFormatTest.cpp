@@ -1,9 +1,9 @@
 // The seven integer formats: texts of values in every mode, strict reading, the hexadecimal helpers,
 // their records, versions and registration.
-#include "common/IntegerFormat.h"
+#include "common/numeric/IntegerFormat.h"
 
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

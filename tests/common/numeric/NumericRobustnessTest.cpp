@@ -1,11 +1,11 @@
 // Randomized robustness of the integer and floating-point formats: random and truncated records,
 // random texts, and values that must survive being shown and read back. Seeds are fixed, so a failure
 // repeats; each message names the seed's round.
-#include "common/FloatFormat.h"
-#include "common/IntegerFormat.h"
+#include "common/numeric/FloatFormat.h"
+#include "common/numeric/IntegerFormat.h"
 
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #ifndef TESTS_COMMON_NUMERIC_NUMERICTESTSUPPORT_H
 #define TESTS_COMMON_NUMERIC_NUMERICTESTSUPPORT_H
 
-#include "common/Format.h"
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Format.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 #include "support/ByteRecords.h"
 
 #include <cstdio>

@@ -1,13 +1,13 @@
 // Data objects: access by field id, exact value conversion, text through formats, the object record,
 // sinks and their unlocking rule, destruction notifications, and a class with two bases.
-#include "common/DataObject.h"
+#include "common/objects/DataObject.h"
 
 #include "SampleObjects.h"
-#include "common/Field.h"
-#include "common/FieldMap.h"
-#include "common/FloatFormat.h"
-#include "common/LongEnumFormat.h"
-#include "common/Serializer.h"
+#include "common/objects/Field.h"
+#include "common/objects/FieldMap.h"
+#include "common/numeric/FloatFormat.h"
+#include "common/objects/LongEnumFormat.h"
+#include "common/base/Serializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Two threads change one data object while a third adds and removes sinks: every sink gets each change
 // it was entitled to exactly once, in the order each thread made them.
-#include "common/DataObject.h"
+#include "common/objects/DataObject.h"
 
-#include "common/CritSection.h"
+#include "common/base/CritSection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Dynamic objects: values by id, change detection, text only for declared fields, their record, and
 // notifications made after the object's lock is left.
-#include "common/DynamicObject.h"
+#include "common/objects/DynamicObject.h"
 
 #include "SampleObjects.h"
-#include "common/Field.h"
-#include "common/FieldMap.h"
-#include "common/FloatFormat.h"
-#include "common/Serializer.h"
+#include "common/objects/Field.h"
+#include "common/objects/FieldMap.h"
+#include "common/numeric/FloatFormat.h"
+#include "common/base/Serializer.h"
 
 #include <gtest/gtest.h>
 

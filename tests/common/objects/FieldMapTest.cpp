@@ -1,2 +1,2 @@
 // The field map's header stands alone; its behaviour is tested with the fields in FieldTest.cpp.
-#include "common/FieldMap.h"
+#include "common/objects/FieldMap.h"

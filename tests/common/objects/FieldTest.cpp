@@ -1,9 +1,9 @@
 // Fields and field maps: accessor types, stored texts, copies with their formats, ownership in a map.
-#include "common/Field.h"
+#include "common/objects/Field.h"
 
 #include "SampleObjects.h"
-#include "common/FieldMap.h"
-#include "common/LongEnumFormat.h"
+#include "common/objects/FieldMap.h"
+#include "common/objects/LongEnumFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The enumeration format: text by item, parsing in the order of addition, the item list, and its record
 // with the checks a restored record gets.
-#include "common/LongEnumFormat.h"
+#include "common/objects/LongEnumFormat.h"
 
 #include "SampleObjects.h"
-#include "common/Serializer.h"
-#include "common/Value.h"
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
 
 #include <gtest/gtest.h>
 

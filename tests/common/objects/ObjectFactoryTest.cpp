@@ -1,7 +1,7 @@
 // The object factory: unknown names answer null, a registered name creates a new object on every call.
-#include "common/ObjectFactory.h"
+#include "common/objects/ObjectFactory.h"
 
-#include "common/DynamicObject.h"
+#include "common/objects/DynamicObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The sample classes' accessors and their static field declarations.
 #include "SampleObjects.h"
 
-#include "common/Field.h"
-#include "common/FieldMap.h"
-#include "common/LongEnumFormat.h"
-#include "common/Serializer.h"
+#include "common/objects/Field.h"
+#include "common/objects/FieldMap.h"
+#include "common/objects/LongEnumFormat.h"
+#include "common/base/Serializer.h"
 #include "support/ByteRecords.h"
 
 using Quorix::Common::CDataObject;

@@ -2,8 +2,8 @@
 #ifndef TESTS_COMMON_OBJECTS_SAMPLEOBJECTS_H
 #define TESTS_COMMON_OBJECTS_SAMPLEOBJECTS_H
 
-#include "common/DataObject.h"
-#include "common/Format.h"
+#include "common/objects/DataObject.h"
+#include "common/base/Format.h"
 
 #include <functional>
 #include <string>

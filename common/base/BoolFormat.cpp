@@ -1,0 +1,78 @@
+// CBoolFormat: "true"/"false" out, exactly those words (any case, blanks ignored) back in.
+#include "common/base/BoolFormat.h"
+
+#include "common/base/Serializer.h"
+#include "common/base/Value.h"
+
+namespace Quorix
+{
+namespace Common
+{
+
+namespace
+{
+const char kIgnoredCharacters[] = " \t\r\n";
+
+const std::string& TrueText()
+{
+    static const std::string text("true");
+    return text;
+}
+
+const std::string& FalseText()
+{
+    static const std::string text("false");
+    return text;
+}
+} // namespace
+
+CBoolFormat::CBoolFormat() : CNamedFormat(TypeBool)
+{
+}
+
+CBoolFormat::CBoolFormat(const CBoolFormat& other) : CNamedFormat(other)
+{
+}
+
+std::string CBoolFormat::FormatBoolStl(bool value, CDataObject*) const
+{
+    return value ? TrueText() : FalseText();
+}
+
+bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*) const
+{
+    std::string word;
+    word.reserve(text.size());
+    for (char ch : text)
+    {
+        if (std::string(kIgnoredCharacters).find(ch) != std::string::npos)
+            continue;
+        word += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+    }
+    // Only the format's own words: anything else ("1", "yes", empty) is refused, not read as false.
+    if (word == TrueText())
+        out = true;
+    else if (word == FalseText())
+        out = false;
+    else
+        return false;
+    return true;
+}
+
+void CBoolFormat::Serialize(CSerializer& serializer)
+{
+    SerializeVersion(serializer); // no settings follow
+}
+
+std::string CBoolFormat::StaticClassName()
+{
+    return "Common::CBoolFormat";
+}
+
+CFormat* CBoolFormat::CreateInstance()
+{
+    return new CBoolFormat();
+}
+
+} // namespace Common
+} // namespace Quorix
