@@ -1,0 +1,287 @@
+// Private header of CGrid: its implementation record, one class split over files by concern. Only the grid's own
+// sources and their tests include it.
+//   GridImpl.cpp          construction, destruction, Initialize, window destruction
+//   GridImpl_Sync.cpp     OnSyncMessage and the operations it carries out itself
+//   GridImpl_Timers.cpp   timer 0 arming and the timer entry
+//   GridImpl_Window.cpp   the window-side entry points (paint, size, input, editor routing)
+#ifndef GRID_WINDOW_GRIDIMPL_H
+#define GRID_WINDOW_GRIDIMPL_H
+
+#include "grid/input/UserInputHelper.h"
+#include "grid/options/DragOptions.h"
+#include "grid/options/DropPosition.h"
+#include "grid/options/PasteOptions.h"
+#include "grid/options/TooltipOptions.h"
+#include "grid/view/BackgroundImage.h"
+#include "grid/view/EditSettings.h"
+#include "grid/view/GridAppearance.h"
+#include "grid/view/HighlightSettings.h"
+#include "grid/window/Grid.h"
+#include "grid/window/GridSyncArgs.h"
+#include "mfc/afxole.h"
+#include "presentation/edit/EmbeddedControlAdapter.h"
+
+#include <atomic>
+#include <list>
+#include <set>
+#include <string>
+
+class CPrintInfo;
+
+namespace Quorix
+{
+namespace GUI
+{
+
+class CDragSource;
+class CRowList;
+
+// ListMask of both lists.
+const int kBothLists = 3;
+
+// Cross-thread bookkeeping. ownerThread and window are the only members other threads read (atomically); the
+// rest is the grid thread's. heapRequests holds exactly the posted heap records whose handler has not run.
+struct MarshalState
+{
+    bool initialized = false;            // Initialize ran for the current window; cleared by WM_DESTROY
+    CGrid* pOwner = nullptr;             // not owned; the window that owns the implementation
+    bool marshal = true;                 // the cross-thread rule applies; never changed
+    std::atomic<DWORD> ownerThread{0};   // the grid's own thread; 0 until the window is attached
+    std::atomic<HWND> window{nullptr};   // the live window; null before creation and from WM_DESTROY on
+    std::set<HeapRequest*> heapRequests; // owned; posted and not yet handled
+};
+
+// Focus and the list switches. Masks: bit 1 fixed list, bit 2 scrolling list.
+struct FocusState
+{
+    int focusRow = -1;                // display index of the focus row; -1 none
+    int focusList = 0;                // ListKind of the focus row; 0 none
+    int focusableLists = kBothLists;  // ListMask
+    bool selectionEnabled = true;     // rows may be selected
+    bool multiSelection = true;       // more than one row may be selected
+    int selectableLists = kBothLists; // ListMask
+    int navigableLists = kBothLists;  // ListMask the key manager moves through
+    int sortableLists = kBothLists;   // ListMask
+    bool spareOption = true;          // stored with the grid, no behaviour
+};
+
+// The rubber band of a mouse selection (client coordinates; -1 while inactive).
+struct RubberBandState
+{
+    bool active = false;      // a band is being drawn
+    POINT anchor = {-1, -1};  // where the press was
+    int list = 0;             // ListKind under the press; 0 none
+    POINT current = {-1, -1}; // the mouse now
+    bool autoScroll = false;  // timer 1 runs
+};
+
+// How the grid looks: settings records, cached GDI objects and the invalidation queue.
+struct ViewState
+{
+    CGridAppearance appearance;             // copy of the defaults' scheme at construction
+    CBackgroundImage background;            // the picture; its bitmap belongs to the application
+    CBitmap* pRenderedBackground = nullptr; // owned; the picture rendered for the client size; null none
+    RECT renderedRect = {0, 0, 0, 0};       // client rectangle it was rendered for
+    CBitmap* pBackBuffer = nullptr;         // owned; null until painting needs it
+    int paintFlags = 0x7FFFF;               // PaintFlags mask
+    bool doubleBuffering = true;            // paint through the back buffer
+    CFont* pFont = nullptr;                 // owned; null: the defaults' font is used
+    CImageList* pImageList = nullptr;       // not owned; cell images
+    bool stretchImages = false;             // stretch cell images to the row height
+    std::list<RECT> updateRects;            // client rectangles of the WM_PAINT being handled
+    bool highlightingEnabled = false;       // value-change highlighting
+    CHighlightSettings highlight;           // how updated cells are marked
+    bool separatorShown = true;             // the band between fixed and scrolling rows
+    int separatorHeightPx = 2;              // its height
+    bool treeButtonAlways = false;          // no operation sets it
+};
+
+// Vertical layout bookkeeping.
+struct LayoutState
+{
+    int relayoutPending = 0;                 // relayout requests not yet run
+    int lowestChangedIndex = 0;              // lowest display index changed since the last relayout
+    int topRow = -1;                         // first displayed scrolling row (display index); -1 empty list
+    int wheelLines = 3;                      // rows per wheel notch, then the system setting
+    int paintedSinceScroll = 1;              // a paint happened since the last scroll
+    int deferredEnsureIndex = -1;            // timer 4 brings this display index into view; -1 none
+    CGridItem* pDeferredEnsureRow = nullptr; // not owned; or this row; null none
+};
+
+// The header band and column interaction.
+struct HeaderState
+{
+    CHeader* pHeader = nullptr;             // installed; deleted at the end when auto-delete
+    bool headerShown = true;                // the header band is shown
+    int columnDragging = 0;                 // a column is being moved
+    int draggedColumnId = -2;               // -2 none
+    CImageList* pColumnDragImage = nullptr; // owned; null none
+    HCURSOR hResizeCursor = nullptr;        // owned; made by the constructor
+};
+
+// Tooltips. Controls are installed objects; the in-place control is made by Initialize.
+struct TooltipState
+{
+    int trackingState = 0;                // kind last tracked by the mouse: 0 none, 1 cell, 2 in-place
+    bool cellEnabled = false;             // cell tooltips on
+    bool cellShown = false;               // the cell tooltip is showing
+    ITooltipCtrl* pCellCtrl = nullptr;    // installed; null none
+    POINT lastMouse = {0, 0};             // client point of the last mouse move
+    ITooltip* pProvider = nullptr;        // installed; null: the control's default provider
+    CTooltipOptions cellOptions;          // the cell tooltip's options
+    bool inPlaceEnabled = true;           // in-place tooltips on
+    bool inPlaceShown = false;            // the in-place tooltip is showing
+    CTooltipOptions inPlaceOptions;       // hover time 500 ms
+    ITooltipCtrl* pInPlaceCtrl = nullptr; // installed or made by Initialize (auto-delete on)
+};
+
+// The installed behaviour objects without a state of their own here; null: the defaults are used (no filter).
+struct InstalledState
+{
+    IRowFilter* pFilter = nullptr;
+    ICustomDraw* pCustomDraw = nullptr;
+    ICopyPaste* pCopyPaste = nullptr;
+    IDragDrop* pDragDrop = nullptr;
+    IKeyManager* pKeyManager = nullptr;
+    IEditInPlace* pEditInPlace = nullptr;
+};
+
+// Copy, paste, drag and drop.
+struct ExchangeState
+{
+    CPasteOptions pasteOptions;         // what copy, cut and paste may take
+    bool pasteEnabled = true;           // paste allowed
+    bool dropTargetRegistered = false;  // the window is registered as OLE drop target
+    CDragOptions dragOptions;           // what a row drag may take
+    bool dragDropEnabled = false;       // row drags allowed
+    CDragSource* pDragSource = nullptr; // owned; the running row drag; null none
+    void* pDragRows = nullptr;          // not owned; the drag's row record; null none
+    bool dragOver = false;              // a drag is over the window
+    CDropPosition dropPosition;         // where a drop would go now
+};
+
+// In-place editing and type-ahead search.
+struct EditState
+{
+    std::set<CGridItem*> embeddedRows; // not owned; rows holding embedded controls
+    CGridItem* pRow = nullptr;         // not owned; the cell being edited; null none
+    CColumn* pColumn = nullptr;        // not owned
+    int trigger = 0;                   // EditTrigger of the running edit
+    CEditSettings settings;            // the grid's editing settings
+    CGridItem* pHoverRow = nullptr;    // not owned; cell under the mouse for the edit frame
+    int hoverColumnId = -2;            // -2 none
+    int typeAheadLastKeyMs = 0;        // clock reading of the last typed key
+    std::string typeAheadText;         // typed so far
+    int typeAheadTimeoutMs = 1000;     // a pause this long starts a new search
+    bool notificationsEnabled = true;  // notifications reach the parent
+};
+
+// Timer 0: start is a clock reading (0 when never armed), elapse in ms.
+struct TimerState
+{
+    int highlightStartMs = 0;
+    int highlightElapseMs = 0;
+};
+
+// What arming timer 0 does for a requested elapse: run the handler now, arm for a (clamped) elapse, or keep the
+// pending timer. Pure, so the rule is tested without windows.
+struct HighlightTimerPlan
+{
+    bool runNow;  // the elapse was 0 or less
+    bool arm;     // (re)arm with elapseMs
+    int elapseMs; // at least 10
+};
+// Remaining ms of the pending timer 0; -1 when none is pending.
+int RemainingHighlightMs(int startMs, int elapseMs, int nowMs);
+HighlightTimerPlan PlanHighlightTimer(int startMs, int elapseMs, int nowMs, int requestedMs);
+
+// The top row after a resize: with n displayed scrolling rows of which k fit from the last row backwards, a top
+// row at or past n - k becomes n - k; -1 when it stays (also for lists of one row or none).
+int PulledBackTopRow(int topRow, int displayedCount, int fittingCount);
+
+// The character of a key for the type-ahead search: letters and digits (keypad digits as digits) without Shift
+// and Control; 0 for every other key.
+char TypeAheadCharacter(UINT virtualKey, bool shift, bool control);
+
+// The whole state of one grid. Bases: the window's drop target, the input dispatcher and the editor sink.
+// NOTE: the header listener base joins when the header model is available.
+// Owns its row lists, settings records, font, cursor, print information, and the installed objects whose
+// auto-delete flag is set (deleted at the end, never when replaced). Used on the grid's thread only; before the
+// window exists on whichever thread calls.
+class CGrid::CGridImpl : public COleDropTarget, public CUserInputHelper, public CEmbeddedControlAdapter::ISink
+{
+public:
+    explicit CGridImpl(CGrid* owner);
+    ~CGridImpl() override;
+
+    // Window-side set-up, once per window: owner thread, drop target, background, in-place tooltip.
+    void Initialize();
+    // The grid part of WM_DESTROY, before CWnd's own.
+    void OnWindowDestroyed();
+
+    // One case per code of the table; codes without an operation answer 0.
+    LRESULT OnSyncMessage(int code, LPARAM argument);
+
+    // Posts a heap request to the window; the grid owns the record until its handler ran or the window went.
+    // False (and the record freed) when there is no live window or posting failed.
+    bool PostHeapRequest(GridSyncOp op, HeapRequest* request);
+    // Takes a posted record back for its handler; null for a record this grid did not post (or null).
+    HeapRequest* TakeHeapRequest(LPARAM argument);
+    void FreeHeapRequests();
+
+    // Timer 0 (the highlight expiry).
+    void ScheduleHighlightTimer(int elapseMs);
+    void OnHighlightTimer();
+    void OnTimer(UINT_PTR id);
+    void KillTimers();
+
+    // Window entry points. NOTE: layout, painting, scrolling and input do nothing yet beyond what is listed.
+    void CaptureUpdateRegion();
+    void ClearUpdateRegion();
+    void OnPaint();
+    void HideTooltips();
+    void RouteEditorCommand(WPARAM wParam, LPARAM lParam);
+    bool OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    void OnResized();
+    void OnMouseWheel(int delta);
+    void OnHScroll(UINT code);
+    void OnVScroll(UINT code);
+    void SetGridFont(const LOGFONT& logFont);
+    CWnd* GetEditorWindow() const; // null: no edit runs
+    void CancelColumnDrag();
+    bool EndEdit(int reason);
+    void HandleKey(const HandleKeyArgs& key);
+    void ClearSelection();
+    void SetSelectableLists(int listMask);
+    void InvalidateAll();
+    bool IsWindowLive() const;
+
+    // The key manager in force: the installed one, else the default.
+    IKeyManager* GetKeyManagerInForce() const;
+
+    MarshalState m_marshal;
+    CRowList* m_pFixedRows;     // owned; kind 1
+    CRowList* m_pScrollingRows; // owned; kind 2
+    FocusState m_focus;
+    RubberBandState m_band;
+    ViewState m_view;
+    LayoutState m_layout;
+    HeaderState m_header;
+    TooltipState m_tooltips;
+    InstalledState m_installed;
+    ExchangeState m_exchange;
+    EditState m_edit;
+    TimerState m_timers;
+    CPrintInfo* m_pPrintInfo; // owned; null when its construction failed
+
+    // Installs a tooltip control: the previous one loses its window, the new one gets one when the window is live.
+    void SetTooltipControl(ITooltipCtrl*& slot, ITooltipCtrl* control, ITooltipCtrl** previous);
+
+private:
+    void ReleaseInstalledObjects();
+};
+
+} // namespace GUI
+} // namespace Quorix
+
+#endif
