@@ -1,7 +1,6 @@
 // CBoolFormat: "true"/"false" out, exactly those words (any case, blanks ignored) back in.
 #include "common/base/BoolFormat.h"
 
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
 
 namespace Quorix
@@ -30,10 +29,6 @@ CBoolFormat::CBoolFormat() : CNamedFormat(TypeBool)
 {
 }
 
-CBoolFormat::CBoolFormat(const CBoolFormat& other) : CNamedFormat(other)
-{
-}
-
 std::string CBoolFormat::FormatBoolStl(bool value, CDataObject*) const
 {
     return value ? TrueText() : FalseText();
@@ -59,19 +54,9 @@ bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*)
     return true;
 }
 
-void CBoolFormat::Serialize(CSerializer& serializer)
-{
-    SerializeVersion(serializer); // no settings follow
-}
-
 std::string CBoolFormat::StaticClassName()
 {
     return "Common::CBoolFormat";
-}
-
-CFormat* CBoolFormat::CreateInstance()
-{
-    return new CBoolFormat();
 }
 
 } // namespace Common
