@@ -2,6 +2,7 @@
 #include "common/base/BoolFormat.h"
 
 #include "common/base/Value.h"
+#include "common/base/detail/TextScan.h"
 
 namespace Quorix
 {
@@ -10,8 +11,6 @@ namespace Common
 
 namespace
 {
-const char kIgnoredCharacters[] = " \t\r\n";
-
 const std::string& TrueText()
 {
     static const std::string text("true");
@@ -40,9 +39,8 @@ bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*)
     word.reserve(text.size());
     for (char ch : text)
     {
-        if (std::string(kIgnoredCharacters).find(ch) != std::string::npos)
-            continue;
-        word += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+        if (!TextScan::IsBlank(ch))
+            word += TextScan::LowerAscii(ch);
     }
     // Only the format's own words: anything else ("1", "yes", empty) is refused, not read as false.
     if (word == TrueText())

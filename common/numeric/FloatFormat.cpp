@@ -5,6 +5,7 @@
 #include "common/numeric/FloatFormat.h"
 
 #include "common/base/Value.h"
+#include "common/base/detail/TextScan.h"
 #include "common/numeric/detail/NumberText.h"
 
 #include <cfloat>
@@ -56,23 +57,18 @@ template<> const Width& WidthOf<double>()
     return kDoubleWidth;
 }
 
-bool IsExponentLetter(char c)
-{
-    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
-}
-
 // A prefix or suffix that could be read as part of the number would make the text ambiguous: inactive.
 char ActiveAffix(char c)
 {
     const bool numberChar =
-        NumberText::IsDigit(c) || c == '+' || c == '-' || c == ',' || c == '.' || IsExponentLetter(c);
+        TextScan::IsDigit(c) || c == '+' || c == '-' || c == ',' || c == '.' || TextScan::IsExponentLetter(c);
     return NumberText::IsActiveChar(c) && !numberChar ? c : 0;
 }
 
 // The decimal mark is ',' and scientific text has exponent letters: neither can group.
 char ActiveSeparator(char c)
 {
-    const bool numberChar = NumberText::IsDigit(c) || c == kDecimalMark || IsExponentLetter(c);
+    const bool numberChar = TextScan::IsDigit(c) || c == kDecimalMark || TextScan::IsExponentLetter(c);
     return NumberText::IsActiveChar(c) && !numberChar ? c : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "common/numeric/IntegerFormat.h"
 
 #include "common/base/Value.h"
+#include "common/base/detail/TextScan.h"
 #include "common/numeric/detail/NumberText.h"
 
 #include <type_traits>
@@ -104,7 +105,7 @@ template<typename T> bool ReadHexAs(const std::string& text, T& out)
 // A group separator that could be read as a digit would make decimal text ambiguous: it does not group.
 char GroupSeparator(char separator)
 {
-    return NumberText::IsActiveChar(separator) && !NumberText::IsDigit(separator) ? separator : 0;
+    return NumberText::IsActiveChar(separator) && !TextScan::IsDigit(separator) ? separator : 0;
 }
 
 std::string FormatWide(const WideIntegerSettings& settings, long long value, unsigned long long pattern, int hexDigits)
