@@ -8,6 +8,19 @@ namespace Quorix
 namespace Common
 {
 
+namespace
+{
+// The serializer's read or write of one field, by its mode.
+template<typename T, typename Write>
+void Transfer(CSerializer& serializer, T& value, CSerializer& (CSerializer::*read)(T&), Write write)
+{
+    if (serializer.IsRestoring())
+        (serializer.*read)(value);
+    else
+        (serializer.*write)(value);
+}
+} // namespace
+
 CSettingsRecord::CSettingsRecord(CSerializer& serializer) : m_serializer(serializer)
 {
 }
@@ -22,6 +35,7 @@ CSerializer& CSettingsRecord::Serializer() const
     return m_serializer;
 }
 
+// int and signed char travel as the serializer's long and char.
 CSettingsRecord& CSettingsRecord::Exchange(int& value)
 {
     long stored = value;
@@ -30,47 +44,35 @@ CSettingsRecord& CSettingsRecord::Exchange(int& value)
     return *this;
 }
 
+CSettingsRecord& CSettingsRecord::Exchange(signed char& value)
+{
+    char stored = static_cast<char>(value);
+    Exchange(stored);
+    value = static_cast<signed char>(stored);
+    return *this;
+}
+
 CSettingsRecord& CSettingsRecord::Exchange(long& value)
 {
-    if (IsRestoring())
-        m_serializer.ReadLong(value);
-    else
-        m_serializer.WriteLong(value);
+    Transfer(m_serializer, value, &CSerializer::ReadLong, &CSerializer::WriteLong);
     return *this;
 }
 
 CSettingsRecord& CSettingsRecord::Exchange(bool& value)
 {
-    if (IsRestoring())
-        m_serializer.ReadBool(value);
-    else
-        m_serializer.WriteBool(value);
+    Transfer(m_serializer, value, &CSerializer::ReadBool, &CSerializer::WriteBool);
     return *this;
 }
 
 CSettingsRecord& CSettingsRecord::Exchange(char& value)
 {
-    if (IsRestoring())
-        m_serializer.ReadChar(value);
-    else
-        m_serializer.WriteChar(value);
-    return *this;
-}
-
-CSettingsRecord& CSettingsRecord::Exchange(signed char& value)
-{
-    char byte = static_cast<char>(value);
-    Exchange(byte);
-    value = static_cast<signed char>(byte);
+    Transfer(m_serializer, value, &CSerializer::ReadChar, &CSerializer::WriteChar);
     return *this;
 }
 
 CSettingsRecord& CSettingsRecord::Exchange(std::string& value)
 {
-    if (IsRestoring())
-        m_serializer.ReadStlString(value);
-    else
-        m_serializer.WriteStlString(value);
+    Transfer(m_serializer, value, &CSerializer::ReadStlString, &CSerializer::WriteStlString);
     return *this;
 }
 
