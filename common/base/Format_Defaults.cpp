@@ -5,9 +5,9 @@
 #include "common/base/DefaultMfcStringFormat.h"
 #include "common/base/DefaultStlStringFormat.h"
 #include "common/base/EmptyFormat.h"
+#include "common/base/Value.h"
 #include "common/numeric/FloatFormat.h"
 #include "common/numeric/IntegerFormat.h"
-#include "common/base/Value.h"
 
 namespace Quorix
 {
@@ -16,88 +16,17 @@ namespace Common
 
 namespace
 {
-// Each default is built on its first request and lives until exit; callers never delete it.
-CFormat* EmptyDefault()
+// Each default is built with its class's default settings on its first request and lives until exit;
+// callers never delete it.
+template<typename Format> CFormat* SharedDefault()
 {
-    static CEmptyFormat format(TypeNone);
+    static Format format;
     return &format;
 }
 
 CFormat* PointerDefault()
 {
     static CEmptyFormat format(TypePointer);
-    return &format;
-}
-
-CFormat* MfcStringDefault()
-{
-    static CDefaultMfcStringFormat format;
-    return &format;
-}
-
-CFormat* StlStringDefault()
-{
-    static CDefaultStlStringFormat format;
-    return &format;
-}
-
-CFormat* BoolDefault()
-{
-    static CBoolFormat format;
-    return &format;
-}
-
-CFormat* CharDefault()
-{
-    static CCharFormat format(IntegerModeChar, true, true, true);
-    return &format;
-}
-
-CFormat* UCharDefault()
-{
-    static CUCharFormat format(IntegerModeChar, true, true, true);
-    return &format;
-}
-
-CFormat* ShortDefault()
-{
-    static CShortFormat format(IntegerModeDecimal, true, ' ', true, true);
-    return &format;
-}
-
-CFormat* UShortDefault()
-{
-    static CUShortFormat format(IntegerModeDecimal, true, ' ', true, true);
-    return &format;
-}
-
-CFormat* LongDefault()
-{
-    static CLongFormat format(IntegerModeDecimal, true, ' ', true, false);
-    return &format;
-}
-
-CFormat* ULongDefault()
-{
-    static CULongFormat format(IntegerModeDecimal, true, ' ', true, false);
-    return &format;
-}
-
-CFormat* Int64Default()
-{
-    static CInt64Format format(IntegerModeDecimal, true, ' ', true, false);
-    return &format;
-}
-
-CFormat* FloatDefault()
-{
-    static CFloatFormat format(2, false, true, 0, 0, ' ');
-    return &format;
-}
-
-CFormat* DoubleDefault()
-{
-    static CDoubleFormat format(3, false, true, 0, 0, ' ');
     return &format;
 }
 } // namespace
@@ -107,33 +36,33 @@ CFormat* CFormat::GetDefaultFormat(int type)
     switch (type)
     {
     case TypeMfcString:
-        return MfcStringDefault();
+        return SharedDefault<CDefaultMfcStringFormat>();
     case TypeStlString:
-        return StlStringDefault();
+        return SharedDefault<CDefaultStlStringFormat>();
     case TypeChar:
-        return CharDefault();
+        return SharedDefault<CCharFormat>();
     case TypeUChar:
-        return UCharDefault();
+        return SharedDefault<CUCharFormat>();
     case TypeShort:
-        return ShortDefault();
+        return SharedDefault<CShortFormat>();
     case TypeUShort:
-        return UShortDefault();
+        return SharedDefault<CUShortFormat>();
     case TypeLong:
-        return LongDefault();
+        return SharedDefault<CLongFormat>();
     case TypeULong:
-        return ULongDefault();
+        return SharedDefault<CULongFormat>();
     case TypeInt64:
-        return Int64Default();
+        return SharedDefault<CInt64Format>();
     case TypeBool:
-        return BoolDefault();
+        return SharedDefault<CBoolFormat>();
     case TypeFloat:
-        return FloatDefault();
+        return SharedDefault<CFloatFormat>();
     case TypeDouble:
-        return DoubleDefault();
+        return SharedDefault<CDoubleFormat>();
     case TypePointer:
         return PointerDefault();
     default:
-        return EmptyDefault();
+        return SharedDefault<CEmptyFormat>();
     }
 }
 
