@@ -153,10 +153,11 @@ TEST(Column, DestructionNotifiesBeforeTheFormatsGo)
 
 TEST(ColumnRecord, BytesOfAColumnWithoutFormats)
 {
-    CColumn column(7, "Qty", 80, Quorix::GUI::AlignRight, true, 2, 3, nullptr, new CUnversionedCellPaintFormat,
-                   nullptr, "n");
-    const std::string expected = FromHex("01000000 07000000 03") + "Qty" + FromHex("50000000 02000000 02000000 03000000 01 01") +
-                                 FromHex("01") + "n" + FromHex("00 00000000 00000000");
+    CColumn column(7, "Qty", 80, Quorix::GUI::AlignRight, true, 2, 3, nullptr, new CUnversionedCellPaintFormat, nullptr,
+                   "n");
+    const std::string expected = FromHex("01000000 07000000 03") + "Qty" +
+                                 FromHex("50000000 02000000 02000000 03000000 01 01") + FromHex("01") + "n" +
+                                 FromHex("00 00000000 00000000");
     EXPECT_EQ(ToHex(expected), ToHex(StoreObject(column)))
         << "no value format, and a paint format of version 0 is not stored";
 }
@@ -228,13 +229,14 @@ TEST(ColumnRecord, FailedLoadsLeaveTheColumnUnchanged)
     };
     std::vector<Case> cases = {
         {"newer version", FromHex("02000000") + full.substr(4), CArchiveException::badSchema},
-        {"unknown cell paint format class",
-         ReplaceSame(full, kCountingCellName, "Test::CMissingCellPaintFormat1"), CArchiveException::badSchema},
+        {"unknown cell paint format class", ReplaceSame(full, kCountingCellName, "Test::CMissingCellPaintFormat1"),
+         CArchiveException::badSchema},
         {"unknown column paint format class",
          ReplaceSame(full, kCountingColumnName, "Test::CMissingColumnPaintFormat1"), CArchiveException::badSchema},
     };
     for (size_t cut = 0; cut < full.size(); ++cut)
-        cases.push_back({"cut after " + std::to_string(cut) + " bytes", full.substr(0, cut), CArchiveException::endOfFile});
+        cases.push_back(
+            {"cut after " + std::to_string(cut) + " bytes", full.substr(0, cut), CArchiveException::endOfFile});
 
     for (const Case& c : cases)
     {
@@ -253,13 +255,15 @@ TEST(ColumnRecord, VersionZeroReadsNothingMore)
     CColumn target(3, "keep", 33, 1, false, -1, -1, nullptr, nullptr, nullptr, "");
     const std::string before = StoreObject(target);
     CArchive* seen = nullptr;
-    EXPECT_EQ(-1, LoadArchiveCause(FromHex("00000000 FF"), [&](CArchive& ar) {
-                  target.Serialize(ar);
-                  seen = &ar;
-                  BYTE next = 0;
-                  ar >> next;
-                  EXPECT_EQ(0xFF, next) << "the byte after the version is left for the caller";
-              }));
+    EXPECT_EQ(-1, LoadArchiveCause(FromHex("00000000 FF"),
+                                   [&](CArchive& ar)
+                                   {
+                                       target.Serialize(ar);
+                                       seen = &ar;
+                                       BYTE next = 0;
+                                       ar >> next;
+                                       EXPECT_EQ(0xFF, next) << "the byte after the version is left for the caller";
+                                   }));
     EXPECT_NE(nullptr, seen);
     EXPECT_EQ(ToHex(before), ToHex(StoreObject(target)));
 }

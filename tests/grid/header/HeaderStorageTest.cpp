@@ -20,8 +20,8 @@ class CFixedColumn : public Quorix::GUI::CColumn
 {
     DECLARE_DYNAMIC(CFixedColumn)
 };
-CRuntimeClass CFixedColumn::classCFixedColumn = {"CFixedColumn", sizeof(CFixedColumn), 1, nullptr,
-                                                 RUNTIME_CLASS(Quorix::GUI::CColumn), nullptr};
+CRuntimeClass CFixedColumn::classCFixedColumn = {
+    "CFixedColumn", sizeof(CFixedColumn), 1, nullptr, RUNTIME_CLASS(Quorix::GUI::CColumn), nullptr};
 CRuntimeClass* CFixedColumn::GetRuntimeClass() const
 {
     return RUNTIME_CLASS(CFixedColumn);
@@ -35,10 +35,10 @@ namespace
 {
 
 using namespace QxTest;
-using QxTest::HeaderStorage::CFixedColumn;
 using Quorix::GUI::CColumn;
 using Quorix::GUI::CHeader;
 using Quorix::GUI::CSortInfo;
+using QxTest::HeaderStorage::CFixedColumn;
 namespace GUI = Quorix::GUI;
 
 // The stored header: three columns with paint formats, the middle one hidden, one fixed, two sort levels and
@@ -67,10 +67,8 @@ TEST(HeaderRecord, BytesWriteTheColumnClassOnceThenAReference)
     const std::string columnClass = FromHex("FF FF 01 00 07 00") + "CColumn";
     const std::string expected = FromHex("01000000 03000000") + columnClass + StoreObject(*header.GetColumn(0)) +
                                  FromHex("01 80") + StoreObject(*header.GetColumn(1)) + FromHex("01 80") +
-                                 StoreObject(*header.GetColumn(2)) +
-                                 FromHex("01000000 1A000000 01 01 02000000") +
-                                 FromHex("01000000 03000000 01 01000000 01000000 00") +
-                                 FromHex("01 00 00 02000000");
+                                 StoreObject(*header.GetColumn(2)) + FromHex("01000000 1A000000 01 01 02000000") +
+                                 FromHex("01000000 03000000 01 01000000 01000000 00") + FromHex("01 00 00 02000000");
     EXPECT_EQ(ToHex(expected), ToHex(StoreObject(header)));
 }
 
@@ -102,10 +100,10 @@ TEST(HeaderRecord, RoundTripRestoresColumnsSettingsAndLevels)
     EXPECT_NE(nullptr, dynamic_cast<CCountingColumnPaintFormat*>(loaded.GetColumnById(2)->GetColumnPaintFormat()));
     EXPECT_EQ(ToHex(bytes), ToHex(StoreObject(loaded)));
 
-    const std::vector<HeaderEvent> expected = {
-        Ev(7, GUI::HeaderColumnRemoved), Ev(8, GUI::HeaderColumnRemoved), Ev(1, GUI::HeaderColumnAdded),
-        Ev(2, GUI::HeaderColumnAdded),   Ev(3, GUI::HeaderColumnAdded),   Ev(-2, GUI::HeaderSortChanged),
-        Ev(-2, GUI::HeaderSortChanged)};
+    const std::vector<HeaderEvent> expected = {Ev(7, GUI::HeaderColumnRemoved), Ev(8, GUI::HeaderColumnRemoved),
+                                               Ev(1, GUI::HeaderColumnAdded),   Ev(2, GUI::HeaderColumnAdded),
+                                               Ev(3, GUI::HeaderColumnAdded),   Ev(-2, GUI::HeaderSortChanged),
+                                               Ev(-2, GUI::HeaderSortChanged)};
     EXPECT_EQ(expected, listener.Events()) << Describe(listener.Events());
     loaded.Unadvise(&listener);
 
@@ -124,19 +122,21 @@ TEST(HeaderRecord, ColumnsThatCannotBeCreatedOrAddedAreSkipped)
     stored.AddColumn(NewColumn(3, 30));
     // A column of the non-creatable class and a second one with id 1, written by hand after the first.
     CColumn duplicate(1, "again", 5, 1, false, -1, -1, nullptr, new CCountingCellPaintFormat, nullptr, "");
-    std::string bytes = StoreArchive([&](CArchive& ar) {
-        ar << 1 << 4;
-        ar.WriteClass(RUNTIME_CLASS(CColumn));
-        stored.GetColumn(0)->Serialize(ar);
-        ar.WriteClass(RUNTIME_CLASS(CFixedColumn));
-        CColumn(5, "odd", 50, 1, false, -1, -1, nullptr, nullptr, nullptr, "").Serialize(ar);
-        ar.WriteClass(RUNTIME_CLASS(CColumn));
-        duplicate.Serialize(ar);
-        ar.WriteClass(RUNTIME_CLASS(CColumn));
-        stored.GetColumn(1)->Serialize(ar);
-        ar << 0 << 20 << static_cast<BYTE>(1) << static_cast<BYTE>(1) << 0;
-        ar << static_cast<BYTE>(1) << static_cast<BYTE>(1) << static_cast<BYTE>(1) << 0;
-    });
+    std::string bytes = StoreArchive(
+        [&](CArchive& ar)
+        {
+            ar << 1 << 4;
+            ar.WriteClass(RUNTIME_CLASS(CColumn));
+            stored.GetColumn(0)->Serialize(ar);
+            ar.WriteClass(RUNTIME_CLASS(CFixedColumn));
+            CColumn(5, "odd", 50, 1, false, -1, -1, nullptr, nullptr, nullptr, "").Serialize(ar);
+            ar.WriteClass(RUNTIME_CLASS(CColumn));
+            duplicate.Serialize(ar);
+            ar.WriteClass(RUNTIME_CLASS(CColumn));
+            stored.GetColumn(1)->Serialize(ar);
+            ar << 0 << 20 << static_cast<BYTE>(1) << static_cast<BYTE>(1) << 0;
+            ar << static_cast<BYTE>(1) << static_cast<BYTE>(1) << static_cast<BYTE>(1) << 0;
+        });
     const int live = LivePaintFormats();
     CHeader loaded(false);
     ASSERT_EQ(-1, LoadArchiveCause(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }));
@@ -174,8 +174,8 @@ TEST(HeaderRecord, VersionsAndLevelsThatCannotBeApplied)
 
     // Levels obey the switches just read: with sorting off none is applied.
     CHeader loaded(false);
-    const std::string unsortedBytes = ReplaceSame(
-        StoreObject(stored), FromHex("1A000000 01 01 02000000"), FromHex("1A000000 00 01 02000000"));
+    const std::string unsortedBytes =
+        ReplaceSame(StoreObject(stored), FromHex("1A000000 01 01 02000000"), FromHex("1A000000 00 01 02000000"));
     ASSERT_EQ(-1, LoadArchiveCause(unsortedBytes, [&](CArchive& ar) { loaded.Serialize(ar); }));
     EXPECT_FALSE(loaded.IsSortEnabled());
     EXPECT_EQ("", Levels(loaded));
@@ -189,8 +189,8 @@ TEST(HeaderRecord, TruncatedRecordChangesNothingAndLeaksNothing)
     const std::string bytes = StoreObject(stored);
 
     CHeader target(false);
-    target.AddColumn(new CColumn(9, "mine", 25, 1, false, -1, -1, nullptr, new CCountingCellPaintFormat(9), nullptr,
-                                 ""));
+    target.AddColumn(
+        new CColumn(9, "mine", 25, 1, false, -1, -1, nullptr, new CCountingCellPaintFormat(9), nullptr, ""));
     target.SetSortInfo(0, CSortInfo(9, true));
     const std::string before = StoreObject(target);
     CRecordingHeaderListener listener;
@@ -213,8 +213,7 @@ TEST(HeaderRecord, UnknownPaintFormatInAColumnRefusesTheWholeHeader)
 {
     CHeader stored(false);
     FillStoredHeader(stored);
-    const std::string bytes =
-        ReplaceSame(StoreObject(stored), kCountingColumnName, "Test::CMissingColumnPaintFormat1");
+    const std::string bytes = ReplaceSame(StoreObject(stored), kCountingColumnName, "Test::CMissingColumnPaintFormat1");
     CHeader target(false);
     FillHeader(target, {{7, 10, true}});
     const std::string before = StoreObject(target);

@@ -23,7 +23,8 @@ using Quorix::GUI::CSortInfo;
 namespace GUI = Quorix::GUI;
 
 // Five columns, the second and the fifth hidden; each test adds its own twists.
-const std::vector<ColumnSpec> kFiveColumns = {{1, 10, true}, {2, 20, false}, {3, 30, true}, {4, 40, true}, {5, 50, false}};
+const std::vector<ColumnSpec> kFiveColumns = {
+    {1, 10, true}, {2, 20, false}, {3, 30, true}, {4, 40, true}, {5, 50, false}};
 
 // A header filled with kFiveColumns and a recording listener advised after the filling.
 struct HeaderFixture
@@ -146,20 +147,19 @@ TEST(Header, RemoveColumnDeletesAfterTellingTheListeners)
         const char* order;
     };
     const Case cases[] = {
-        {"a visible column", 3, true, "1 2 4 5"},
-        {"a hidden column", 5, true, "1 2 3 4"},
-        {"an unknown id", 8, false, "1 2 3 4 5"},
-        {"-1", -1, false, "1 2 3 4 5"},
+        {"a visible column", 3, true, "1 2 4 5"}, {"a hidden column", 5, true, "1 2 3 4"},
+        {"an unknown id", 8, false, "1 2 3 4 5"}, {"-1", -1, false, "1 2 3 4 5"},
         {"-2", -2, false, "1 2 3 4 5"},
     };
     for (const Case& c : cases)
     {
         HeaderFixture f;
         bool columnAliveInCallback = false;
-        f.listener.m_hook = [&](CHeader* header, CColumn* column, int code) {
+        f.listener.m_hook = [&](CHeader* header, CColumn* column, int code)
+        {
             // The column is already out of the header but not yet deleted.
-            columnAliveInCallback = code == GUI::HeaderColumnRemoved && column->GetId() == c.id &&
-                                    header->GetColumnById(c.id) == nullptr;
+            columnAliveInCallback =
+                code == GUI::HeaderColumnRemoved && column->GetId() == c.id && header->GetColumnById(c.id) == nullptr;
         };
         EXPECT_EQ(c.expected, f.header.RemoveColumn(c.id)) << c.name;
         EXPECT_EQ(c.order, Order(f.header)) << c.name;
@@ -308,8 +308,8 @@ TEST(Header, MovesObeyTheSwitchesAndAnswerWhereTheColumnStands)
         {"past the column count", 0, true, true, ToIndex, 1, 6, false, "1 2 3 4 5", false},
         {"to a negative index", 0, true, true, ToIndex, 1, -1, false, "1 2 3 4 5", false},
         {"to visible index 1", 0, true, true, ToVisibleIndex, 4, 1, true, "1 2 4 3 5", true},
-        {"to the visible count goes after the last visible", 0, true, true, ToVisibleIndex, 1, 3, true,
-         "2 3 4 1 5", true},
+        {"to the visible count goes after the last visible", 0, true, true, ToVisibleIndex, 1, 3, true, "2 3 4 1 5",
+         true},
         {"past the visible count", 0, true, true, ToVisibleIndex, 1, 4, false, "1 2 3 4 5", false},
     };
     for (const Case& c : cases)
@@ -365,11 +365,12 @@ TEST(Header, SortLevelsStayCanonical)
         const char* levels;
         size_t events; // HeaderSortChanged count after the setup
     };
-    auto set = [](int level, int id, bool descending) {
-        return [=](CHeader& h) { h.SetSortInfo(level, CSortInfo(id, descending)); };
-    };
-    auto then = [](std::function<void(CHeader&)> a, std::function<void(CHeader&)> b) {
-        return [=](CHeader& h) {
+    auto set = [](int level, int id, bool descending)
+    { return [=](CHeader& h) { h.SetSortInfo(level, CSortInfo(id, descending)); }; };
+    auto then = [](std::function<void(CHeader&)> a, std::function<void(CHeader&)> b)
+    {
+        return [=](CHeader& h)
+        {
             a(h);
             b(h);
         };
@@ -386,15 +387,16 @@ TEST(Header, SortLevelsStayCanonical)
         {"replacing with a column of another level is refused", set(0, 3, false), "1+ 3-", 0},
         {"the missing column is refused", set(2, -2, false), "1+ 3-", 0},
         {"all columns is refused", set(0, -1, false), "1+ 3-", 0},
-        {"at most five levels", then(then(set(2, 4, false), set(3, 5, false)), then(set(4, 6, false), set(5, 7, false))),
-         "1+ 3- 4+ 5+ 6+", 3},
+        {"at most five levels",
+         then(then(set(2, 4, false), set(3, 5, false)), then(set(4, 6, false), set(5, 7, false))), "1+ 3- 4+ 5+ 6+", 3},
         {"clearing", [](CHeader& h) { h.ClearSort(); }, "", 1},
-        {"clearing twice sends once", then([](CHeader& h) { h.ClearSort(); }, [](CHeader& h) { h.ClearSort(); }), "", 1},
+        {"clearing twice sends once", then([](CHeader& h) { h.ClearSort(); }, [](CHeader& h) { h.ClearSort(); }), "",
+         1},
         {"switching multi-sort off with two levels clears both", [](CHeader& h) { h.EnableMultiSort(false); }, "", 1},
         {"without multi-sort level 1 is ignored", then([](CHeader& h) { h.EnableMultiSort(false); }, set(1, 4, false)),
          "", 1},
-        {"without multi-sort level 0 still works",
-         then([](CHeader& h) { h.EnableMultiSort(false); }, set(0, 4, false)), "4+", 2},
+        {"without multi-sort level 0 still works", then([](CHeader& h) { h.EnableMultiSort(false); }, set(0, 4, false)),
+         "4+", 2},
         {"switching sorting off clears and blocks", then([](CHeader& h) { h.EnableSort(false); }, set(0, 4, false)), "",
          1},
     };
@@ -499,8 +501,8 @@ TEST(HeaderGeometry, RectanglesOverPlainData)
         RECT visible = {-1, -1, -1, -1};
         f.header.GetColumnRectAt(full, c.id, c.scroll);
         f.header.GetVisibleColumnRectAt(visible, c.id, c.scroll);
-        EXPECT_TRUE(EqualRect(&c.full, &full)) << c.name << ": full " << full.left << "," << full.top << ","
-                                               << full.right << "," << full.bottom;
+        EXPECT_TRUE(EqualRect(&c.full, &full))
+            << c.name << ": full " << full.left << "," << full.top << "," << full.right << "," << full.bottom;
         EXPECT_TRUE(EqualRect(&c.visible, &visible)) << c.name << ": visible " << visible.left << "," << visible.top
                                                      << "," << visible.right << "," << visible.bottom;
     }
@@ -521,15 +523,18 @@ TEST(Header, ColumnChangesBecomeHeaderChanges)
         {"another property code", [](CHeader& h) { h.GetColumnById(4)->Notify(5); }, {Ev(4, GUI::HeaderColumnChanged)}},
         {"a code above the property codes", [](CHeader& h) { h.GetColumnById(4)->Notify(12); }, {}},
         {"a column deleted behind the header's back is let go",
-         [](CHeader& h) { delete h.GetColumnById(4); }, {Ev(4, GUI::HeaderColumnRemoved)}},
+         [](CHeader& h) { delete h.GetColumnById(4); },
+         {Ev(4, GUI::HeaderColumnRemoved)}},
         {"height", [](CHeader& h) { h.SetHeight(30); }, {Ev(-2, GUI::HeaderHeightChanged)}},
         {"same height", [](CHeader& h) { h.SetHeight(20); }, {}},
         {"negative height is refused", [](CHeader& h) { h.SetHeight(-5); }, {}},
         {"font, also when unchanged", [](CHeader& h) { h.SetFont(nullptr); }, {Ev(-2, GUI::HeaderFontChanged)}},
-        {"image list, also when unchanged", [](CHeader& h) { h.SetImageList(nullptr); },
+        {"image list, also when unchanged",
+         [](CHeader& h) { h.SetImageList(nullptr); },
          {Ev(-2, GUI::HeaderImageListChanged)}},
         {"switches send nothing",
-         [](CHeader& h) {
+         [](CHeader& h)
+         {
              h.EnableFixedColumnMove(false);
              h.EnableScrollableColumnMove(false);
              h.SetSpareFlag(false);
@@ -561,16 +566,19 @@ TEST(HeaderLocks, ListenersRunWithNoLockHeld)
     HeaderFixture f;
     std::vector<std::string> blocked;
     CRecordingHeaderListener extra;
-    f.listener.m_hook = [&](CHeader* header, CColumn*, int code) {
-        const bool finished = RunOnOtherThread([&] {
-            header->GetColumnCount();
-            header->GetSortLevelCount();
-            CColumn* first = header->GetFirstColumn();
-            if (first != nullptr)
-                first->GetWidth();
-            header->Advise(&extra);
-            header->Unadvise(&extra);
-        });
+    f.listener.m_hook = [&](CHeader* header, CColumn*, int code)
+    {
+        const bool finished = RunOnOtherThread(
+            [&]
+            {
+                header->GetColumnCount();
+                header->GetSortLevelCount();
+                CColumn* first = header->GetFirstColumn();
+                if (first != nullptr)
+                    first->GetWidth();
+                header->Advise(&extra);
+                header->Unadvise(&extra);
+            });
         if (!finished)
             blocked.push_back(std::to_string(code));
     };
@@ -595,7 +603,8 @@ TEST(HeaderLocks, ListenersRunWithNoLockHeld)
 TEST(HeaderLocks, ListenerMayChangeTheHeaderWhileNotified)
 {
     HeaderFixture f;
-    f.listener.m_hook = [&](CHeader* header, CColumn* column, int code) {
+    f.listener.m_hook = [&](CHeader* header, CColumn* column, int code)
+    {
         if (code == GUI::HeaderColumnAdded && column->GetId() == 8)
             header->RemoveColumn(1);
     };
@@ -609,12 +618,14 @@ TEST(HeaderLocks, ChangesOnAnotherThreadNotifyOnThatThread)
 {
     HeaderFixture f;
     DWORD worker = 0;
-    ASSERT_TRUE(RunOnOtherThread([&] {
-        worker = GetCurrentThreadId();
-        f.header.AddColumn(NewColumn(8, 10));
-        f.header.GetColumnById(8)->SetWidth(20);
-        f.header.HideColumn(8);
-    }));
+    ASSERT_TRUE(RunOnOtherThread(
+        [&]
+        {
+            worker = GetCurrentThreadId();
+            f.header.AddColumn(NewColumn(8, 10));
+            f.header.GetColumnById(8)->SetWidth(20);
+            f.header.HideColumn(8);
+        }));
     const std::vector<HeaderEvent> events = f.listener.Events();
     const std::vector<HeaderEvent> expected = {Ev(8, GUI::HeaderColumnAdded), Ev(8, GUI::HeaderGeometryChanged),
                                                Ev(8, GUI::HeaderVisibilityChanged)};
