@@ -242,4 +242,78 @@ TEST(Value, ShortRecordRaisesAndLeavesTheValueEmpty)
     }
 }
 
+struct BitPatternCase
+{
+    const char* name;
+    const char* hex; // a whole value record
+};
+
+// Float and double payloads travel as bits: a value that passed through the FPU would come back with a
+// signalling NaN quieted.
+TEST(Value, FloatingRecordsStoreBackByteForByte)
+{
+    const BitPatternCase cases[] = {
+        {"float signalling NaN", "01 0B 01 00 80 7F"},
+        {"float signalling NaN, sign and payload set", "01 0B 55 55 A5 FF"},
+        {"float quiet NaN", "01 0B 00 00 C0 7F"},
+        {"float quiet NaN with payload", "01 0B 34 12 C0 FF"},
+        {"float negative zero", "01 0B 00 00 00 80"},
+        {"float smallest denormal", "01 0B 01 00 00 00"},
+        {"float largest negative denormal", "01 0B FF FF 7F 80"},
+        {"float infinity", "01 0B 00 00 80 7F"},
+        {"double signalling NaN", "01 0C FF FF FF FF FF FF F7 7F"},
+        {"double signalling NaN, lowest payload", "01 0C 01 00 00 00 00 00 F0 FF"},
+        {"double quiet NaN", "01 0C 00 00 00 00 00 00 F8 7F"},
+        {"double negative zero", "01 0C 00 00 00 00 00 00 00 80"},
+        {"double smallest denormal", "01 0C 01 00 00 00 00 00 00 00"},
+        {"double largest negative denormal", "01 0C FF FF FF FF FF FF 0F 80"},
+    };
+    for (const BitPatternCase& c : cases)
+    {
+        QxTest::Reader reader(FromHex(c.hex));
+        CValue restored;
+        reader.serializer.SerializeValue(restored);
+        EXPECT_EQ(c.hex, ToHex(Record(restored))) << c.name << ": restored";
+
+        CValue copied(restored);
+        EXPECT_EQ(c.hex, ToHex(Record(copied))) << c.name << ": copy constructed";
+        CValue assigned(5L);
+        assigned = restored;
+        EXPECT_EQ(c.hex, ToHex(Record(assigned))) << c.name << ": assigned";
+    }
+}
+
+TEST(Value, FloatingEqualityIsNumericOverTheStoredBits)
+{
+    const struct
+    {
+        const char* name;
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"float signalling NaN is unequal to itself", "01 0B 01 00 80 7F", "01 0B 01 00 80 7F", false},
+        {"double signalling NaN is unequal to itself", "01 0C FF FF FF FF FF FF F7 7F",
+         "01 0C FF FF FF FF FF FF F7 7F", false},
+        {"float zero equals negative zero", "01 0B 00 00 00 00", "01 0B 00 00 00 80", true},
+        {"double zero equals negative zero", "01 0C 00 00 00 00 00 00 00 00", "01 0C 00 00 00 00 00 00 00 80", true},
+        {"float denormal equals itself", "01 0B 01 00 00 00", "01 0B 01 00 00 00", true},
+        {"float denormal differs from zero", "01 0B 01 00 00 00", "01 0B 00 00 00 00", false},
+        {"double denormal differs from negative zero", "01 0C 01 00 00 00 00 00 00 80",
+         "01 0C 00 00 00 00 00 00 00 80", false},
+        {"double infinity equals itself", "01 0C 00 00 00 00 00 00 F0 7F", "01 0C 00 00 00 00 00 00 F0 7F", true},
+    };
+    for (const auto& c : cases)
+    {
+        QxTest::Reader readerA(FromHex(c.a));
+        QxTest::Reader readerB(FromHex(c.b));
+        CValue a;
+        CValue b;
+        readerA.serializer.SerializeValue(a);
+        readerB.serializer.SerializeValue(b);
+        EXPECT_EQ(c.equal, a.IsEqual(b)) << c.name;
+        EXPECT_EQ(c.equal, b.IsEqual(a)) << c.name;
+    }
+}
+
 } // namespace
