@@ -118,8 +118,9 @@ private:
     template<typename T> bool SetScalar(const T& value);
     template<typename S> bool SetString(S*& owned, const S& value);
 
-    // Scalars are kept as their bytes and moved with memcpy: a float or double never passes through an
-    // FPU register on its way in, out or across, so every bit pattern (a signalling NaN too) survives.
+    // Scalars are kept as their bytes and moved with memcpy: a float or double read from a record is never
+    // loaded into an FPU register on its way to the value, across copies and back to a record, so every
+    // bit pattern (a signalling NaN too) survives.
     union Payload
     {
         unsigned long long bits; // scalar types: the carrier's bytes from the first byte on, the rest zero

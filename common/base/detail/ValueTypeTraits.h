@@ -37,10 +37,10 @@ template<int Code, typename T, auto GetFn, auto SetFn, auto FormatMfcFn, auto Fo
          auto ParseStlFn>
 struct ValueTypeTrait
 {
-    static const int kType = Code;
+    static constexpr int kType = Code;
     typedef T Carrier;
-    static const bool kIsString = std::is_same<T, CString>::value || std::is_same<T, std::string>::value;
-    static const bool kIsNumber = std::is_arithmetic<T>::value;
+    static constexpr bool kIsString = std::is_same<T, CString>::value || std::is_same<T, std::string>::value;
+    static constexpr bool kIsNumber = std::is_arithmetic<T>::value;
 
     static decltype(auto) Get(const CValue& value) { return (value.*GetFn)(); }
     static bool Set(CValue& value, const T& payload) { return (value.*SetFn)(payload); }
