@@ -36,8 +36,8 @@ class CSerializer;
 class CDataObject
 {
 public:
-    static const int kAllFieldsId = -1; // notifications: every field changed; never a field's id
-    static const int kNoFieldId = -2;   // notifications: no particular field; never a field's id
+    static constexpr int kAllFieldsId = -1; // notifications: every field changed
+    static constexpr int kNoFieldId = -2;   // notifications: no particular field
 
     // A field found for an object: the field and the object whose class's accessors it calls.
     typedef std::pair<CField*, CDataObject*> FieldRef;

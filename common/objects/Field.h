@@ -103,9 +103,9 @@ public:
 private:
     void InitTexts(const char* name, const char* getterText, const char* setterText);
 
-    std::unique_ptr<CFormat> m_pFormat;      // owned; null: the type's default format applies
-    int m_id;                                // the field id; -1 and -2 are reserved for notifications
-    int m_type;                              // ValueType of the accessors
+    std::unique_ptr<CFormat> m_pFormat; // owned; null: the type's default format applies
+    int m_id;   // the field id; CDataObject::kAllFieldsId and kNoFieldId are reserved for notifications
+    int m_type; // ValueType of the accessors
     std::unique_ptr<CFieldGetter> m_pGetter; // owned; null for a write-only field
     std::unique_ptr<CFieldSetter> m_pSetter; // owned; null for a read-only field
     std::string m_name;                      // may be empty

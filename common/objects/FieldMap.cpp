@@ -23,7 +23,6 @@ CFieldMap::~CFieldMap()
 {
     for (const auto& entry : m_pImpl->fields)
         delete entry.second;
-    delete m_pImpl;
 }
 
 bool CFieldMap::AddField(int id, CField* field)

@@ -293,14 +293,14 @@ TEST(Value, FloatingEqualityIsNumericOverTheStoredBits)
         bool equal;
     } cases[] = {
         {"float signalling NaN is unequal to itself", "01 0B 01 00 80 7F", "01 0B 01 00 80 7F", false},
-        {"double signalling NaN is unequal to itself", "01 0C FF FF FF FF FF FF F7 7F",
-         "01 0C FF FF FF FF FF FF F7 7F", false},
+        {"double signalling NaN is unequal to itself", "01 0C FF FF FF FF FF FF F7 7F", "01 0C FF FF FF FF FF FF F7 7F",
+         false},
         {"float zero equals negative zero", "01 0B 00 00 00 00", "01 0B 00 00 00 80", true},
         {"double zero equals negative zero", "01 0C 00 00 00 00 00 00 00 00", "01 0C 00 00 00 00 00 00 00 80", true},
         {"float denormal equals itself", "01 0B 01 00 00 00", "01 0B 01 00 00 00", true},
         {"float denormal differs from zero", "01 0B 01 00 00 00", "01 0B 00 00 00 00", false},
-        {"double denormal differs from negative zero", "01 0C 01 00 00 00 00 00 00 80",
-         "01 0C 00 00 00 00 00 00 00 80", false},
+        {"double denormal differs from negative zero", "01 0C 01 00 00 00 00 00 00 80", "01 0C 00 00 00 00 00 00 00 80",
+         false},
         {"double infinity equals itself", "01 0C 00 00 00 00 00 00 F0 7F", "01 0C 00 00 00 00 00 00 F0 7F", true},
     };
     for (const auto& c : cases)

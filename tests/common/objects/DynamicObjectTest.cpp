@@ -295,14 +295,14 @@ TEST(DynamicObject, RecordHoldsEveryStoredValueWithOrWithoutAField)
 TEST(DynamicObject, RecordWithFloatingBitPatternsStoresBackByteForByte)
 {
     const std::string record = "01 00 00 00 03 00 00 00 "
-                               "01 00 00 00 01 0B 01 00 80 7F "               // float signalling NaN
-                               "02 00 00 00 01 0C FF FF FF FF FF FF F7 7F "   // double signalling NaN
-                               "03 00 00 00 01 0C 00 00 00 00 00 00 00 80";   // double negative zero
+                               "01 00 00 00 01 0B 01 00 80 7F "             // float signalling NaN
+                               "02 00 00 00 01 0C FF FF FF FF FF FF F7 7F " // double signalling NaN
+                               "03 00 00 00 01 0C 00 00 00 00 00 00 00 80"; // double negative zero
     CDynamicObject object(true);
-    CSerializer load(1);
+    CSerializer load(CSerializer::kRestoring);
     LoadHex(load, record);
     object.Serialize(load);
-    CSerializer store(0);
+    CSerializer store(CSerializer::kStoring);
     object.Serialize(store);
     EXPECT_EQ(record, StoredHex(store));
 }
