@@ -96,9 +96,20 @@ void ReadWord(CSerializer& s, long& word) { s.ReadLong(word); }
 void ReadWord(CSerializer& s, long long& word) { s.ReadInt64(word); }
 // clang-format on
 
-// IEEE equality decided on the stored patterns, so neither operand is loaded into the FPU: a NaN equals
-// nothing, the two zeros are equal, every other value equals only its own pattern.
-template<typename T> bool SameFloatingValue(unsigned long long a, unsigned long long b)
+// The answers of CompareSameType: a three-way order, plus "unordered" for a NaN.
+const int kOrderLess = -1;
+const int kOrderSame = 0;
+const int kOrderGreater = 1;
+const int kOrderUnordered = 2;
+
+template<typename T> int OrderOf(const T& a, const T& b)
+{
+    return a < b ? kOrderLess : (b < a ? kOrderGreater : kOrderSame);
+}
+
+// IEEE order decided on the stored patterns, so neither operand is loaded into the FPU: a NaN is
+// unordered, the two zeros are the same, every other value is the same only as its own pattern.
+template<typename T> int OrderOfFloating(unsigned long long a, unsigned long long b)
 {
     static_assert(std::numeric_limits<T>::is_iec559, "IEEE-754 floating point");
     const unsigned long long signBit = 1ULL << (8 * sizeof(T) - 1);
@@ -106,8 +117,15 @@ template<typename T> bool SameFloatingValue(unsigned long long a, unsigned long 
     const unsigned long long magnitudeA = a & ~signBit;
     const unsigned long long magnitudeB = b & ~signBit;
     if (magnitudeA > exponentBits || magnitudeB > exponentBits)
-        return false; // NaN: all exponent bits and a non-zero fraction
-    return a == b || (magnitudeA == 0 && magnitudeB == 0);
+        return kOrderUnordered; // NaN: all exponent bits and a non-zero fraction
+    if (magnitudeA == 0 && magnitudeB == 0)
+        return kOrderSame;
+    // Sign and magnitude as one signed number: negative values count down from zero.
+    const long long keyA =
+        (a & signBit) != 0 ? -static_cast<long long>(magnitudeA) : static_cast<long long>(magnitudeA);
+    const long long keyB =
+        (b & signBit) != 0 ? -static_cast<long long>(magnitudeB) : static_cast<long long>(magnitudeB);
+    return OrderOf(keyA, keyB);
 }
 } // namespace
 
@@ -235,45 +253,34 @@ int CValue::GetType() const
 
 bool CValue::IsEqual(const CValue& other) const
 {
-    if (m_type != other.m_type)
-        return false;
-    return VisitValueType(
-        m_type,
-        [&](auto trait) -> bool
-        {
-            typedef CarrierOf<decltype(trait)> T;
-            if constexpr (std::is_same<T, CString>::value)
-                return CompareMfcStrings(GetMfcString(), other.GetMfcString()) == 0;
-            else if constexpr (std::is_same<T, std::string>::value)
-                return GetStlString() == other.GetStlString();
-            else if constexpr (std::is_floating_point<T>::value)
-                return SameFloatingValue<T>(m_payload.bits, other.m_payload.bits);
-            else
-                return m_payload.bits == other.m_payload.bits;
-        },
-        m_type == TypeNone);
+    return m_type == other.m_type && CompareSameType(other) == kOrderSame;
 }
 
 bool CValue::IsGreater(const CValue& other) const
 {
-    if (m_type != other.m_type)
-        return false;
+    return m_type == other.m_type && CompareSameType(other) == kOrderGreater;
+}
+
+int CValue::CompareSameType(const CValue& other) const
+{
     return VisitValueType(
         m_type,
-        [&](auto trait) -> bool
+        [&](auto trait)
         {
             typedef CarrierOf<decltype(trait)> T;
             if constexpr (std::is_same<T, CString>::value)
-                return CompareMfcStrings(GetMfcString(), other.GetMfcString()) > 0;
+                return OrderOf(CompareMfcStrings(GetMfcString(), other.GetMfcString()), 0);
             else if constexpr (std::is_same<T, std::string>::value)
-                return CompareStlStrings(GetStlString(), other.GetStlString()) > 0;
+                return OrderOf(CompareStlStrings(GetStlString(), other.GetStlString()), 0);
+            else if constexpr (std::is_floating_point<T>::value)
+                return OrderOfFloating<T>(m_payload.bits, other.m_payload.bits);
             else if constexpr (std::is_pointer<T>::value)
-                return reinterpret_cast<std::uintptr_t>(GetPointer()) >
-                       reinterpret_cast<std::uintptr_t>(other.GetPointer());
+                return OrderOf(reinterpret_cast<std::uintptr_t>(GetPointer()),
+                               reinterpret_cast<std::uintptr_t>(other.GetPointer()));
             else
-                return GetScalar<T>() > other.GetScalar<T>(); // false when either is NaN; true > false
+                return OrderOf(GetScalar<T>(), other.GetScalar<T>()); // false < true
         },
-        false); // TypeNone has no order
+        kOrderSame); // TypeNone: every empty value is the same as another
 }
 
 void CValue::Serialize(CSerializer& serializer)

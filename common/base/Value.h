@@ -112,6 +112,9 @@ public:
 
 private:
     void Clear(); // frees an owned string and makes the value TypeNone
+    // The order of two values of this value's type (other must have it): less, same, greater or, for a
+    // NaN, unordered (Value.cpp's kOrder* codes).
+    int CompareSameType(const CValue& other) const;
 
     // The typed accessors' one implementation each (Value.cpp): T is a carrier type, S a string kind.
     template<typename T> T GetScalar() const;
