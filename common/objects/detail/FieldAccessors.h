@@ -168,7 +168,8 @@ template<class C> C& AsObjectOf(CDataObject& object)
     return static_cast<C&>(object);
 }
 
-template<class C, typename Member, typename T> class CMemberGetter : public CTypedFieldGetter<T>
+// The holders of one accessor each. Arg is the accessor's own value type, T its carrier.
+template<class C, typename Member, typename Arg, typename T> class CMemberGetter : public CTypedFieldGetter<T>
 {
 public:
     explicit CMemberGetter(Member member) : m_member(member) {}
@@ -193,42 +194,35 @@ private:
     Member m_member; // never null
 };
 
-template<class C, typename G> CFieldGetter* MakeGetter(G getter)
+// A new holder of the accessor, called on class C; null for an absent accessor. Traits is GetterTraits or
+// SetterTraits of M, Holder the matching holder template and Base its interface.
+template<class Base, template<class, typename, typename, typename> class Holder, typename Traits, class C, typename M>
+Base* MakeHolder(M accessor)
 {
-    if constexpr (GetterTraits<G>::kIsAccessor)
+    if constexpr (Traits::kIsAccessor)
     {
-        typedef GetterTraits<G> Traits;
         typedef typename Traits::template Rebind<C> Member;
-        typedef typename AccessorType<typename Traits::Value>::Carrier Carrier;
-        if (getter == nullptr)
+        typedef typename Traits::Value Value;
+        if (accessor == nullptr)
             return nullptr;
-        return new CMemberGetter<C, Member, Carrier>(getter);
+        return new Holder<C, Member, Value, typename AccessorType<Value>::Carrier>(accessor);
     }
     else
     {
-        ASSERT(getter == 0);
-        (void)getter;
+        ASSERT(accessor == 0);
+        (void)accessor;
         return nullptr;
     }
 }
 
+template<class C, typename G> CFieldGetter* MakeGetter(G getter)
+{
+    return MakeHolder<CFieldGetter, CMemberGetter, GetterTraits<G>, C>(getter);
+}
+
 template<class C, typename S> CFieldSetter* MakeSetter(S setter)
 {
-    if constexpr (SetterTraits<S>::kIsAccessor)
-    {
-        typedef SetterTraits<S> Traits;
-        typedef typename Traits::template Rebind<C> Member;
-        typedef typename AccessorType<typename Traits::Value>::Carrier Carrier;
-        if (setter == nullptr)
-            return nullptr;
-        return new CMemberSetter<C, Member, typename Traits::Value, Carrier>(setter);
-    }
-    else
-    {
-        ASSERT(setter == 0);
-        (void)setter;
-        return nullptr;
-    }
+    return MakeHolder<CFieldSetter, CMemberSetter, SetterTraits<S>, C>(setter);
 }
 } // namespace FieldDetail
 
