@@ -2,6 +2,7 @@
 #include "common/base/Value.h"
 
 #include "common/base/Serializer.h"
+#include "common/base/detail/ValueTypeTraits.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,30 @@ TEST(Value, FloatingEqualityIsNumericOverTheStoredBits)
         readerB.serializer.SerializeValue(b);
         EXPECT_EQ(c.equal, a.IsEqual(b)) << c.name;
         EXPECT_EQ(c.equal, b.IsEqual(a)) << c.name;
+    }
+}
+
+// Every code 1-13 reaches the trait of its own code, whose setter makes a value of that code that its
+// getter reads back; every other code gets the fallback.
+TEST(ValueTypeVisitor, EachCodeReachesItsOwnTraitAndOthersTheFallback)
+{
+    const int kFallback = -1000;
+    const int kWrongAccessors = -2000;
+    for (int code = -1; code <= TypePointer + 2; ++code)
+    {
+        const int reached = VisitValueType(
+            code,
+            [](auto trait)
+            {
+                typedef CarrierOf<decltype(trait)> T;
+                CValue value;
+                if (!trait.Set(value, T()) || value.GetType() != trait.kType || !(trait.Get(value) == T()))
+                    return kWrongAccessors;
+                return ValueTypeOf<T>() == trait.kType ? trait.kType : kWrongAccessors;
+            },
+            kFallback);
+        const bool known = code >= TypeMfcString && code <= TypePointer;
+        EXPECT_EQ(known ? code : kFallback, reached) << "code " << code;
     }
 }
 
