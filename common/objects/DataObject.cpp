@@ -97,18 +97,15 @@ template<typename T> bool ExactNumber(long double number, T& out)
 // themselves (bools only from 0 and 1), the two string kinds between each other. Nothing else converts.
 template<typename T> bool ConvertExactly(const CValue& value, T& out)
 {
-    if constexpr (std::is_same<T, CString>::value)
+    if constexpr (TraitOfCarrier<T>::kIsString)
     {
-        if (value.GetType() != TypeStlString)
+        // Only the other string kind reaches here.
+        if (value.GetType() == TypeMfcString)
+            out = TextAs<T>(value.GetMfcString());
+        else if (value.GetType() == TypeStlString)
+            out = TextAs<T>(value.GetStlString());
+        else
             return false;
-        out = TextAs<CString>(value.GetStlString());
-        return true;
-    }
-    else if constexpr (std::is_same<T, std::string>::value)
-    {
-        if (value.GetType() != TypeMfcString)
-            return false;
-        out = TextAs<std::string>(value.GetMfcString());
         return true;
     }
     else if constexpr (std::is_same<T, void*>::value)
@@ -167,8 +164,8 @@ template<typename Text> Text GetText(CDataObject& self, int id, const CFormat* f
         self, id,
         [&](const CDataObject::FieldRef& ref, auto trait) -> Text
         {
-            const CTypedFieldGetter<CarrierOf<decltype(trait)>>* getter =
-                ref.first->GetTypedGetter<CarrierOf<decltype(trait)>>();
+            typedef CarrierOf<decltype(trait)> T;
+            const CTypedFieldGetter<T>* getter = ref.first->GetTypedGetter<T>();
             if (getter == nullptr)
                 return Text();
             const CFormat& chosen = ChooseFormat(format, ref.first, trait.kType);
