@@ -164,6 +164,16 @@ template<typename S> bool CValue::SetString(S*& owned, const S& value)
     return true;
 }
 
+const CString& CValue::GetMfcString() const
+{
+    return m_type == TypeMfcString ? *m_payload.pMfcString : EmptyMfcString();
+}
+
+const std::string& CValue::GetStlString() const
+{
+    return m_type == TypeStlString ? *m_payload.pStlString : EmptyStlString();
+}
+
 // clang-format off
 CValue::CValue() {}
 CValue::CValue(const CString& value) { SetMfcString(value); }
@@ -180,8 +190,6 @@ CValue::CValue(float value) { SetFloat(value); }
 CValue::CValue(double value) { SetDouble(value); }
 CValue::CValue(void* value) { SetPointer(value); }
 
-const CString& CValue::GetMfcString() const { return m_type == TypeMfcString ? *m_payload.pMfcString : EmptyMfcString(); }
-const std::string& CValue::GetStlString() const { return m_type == TypeStlString ? *m_payload.pStlString : EmptyStlString(); }
 char CValue::GetChar() const { return GetScalar<char>(); }
 unsigned char CValue::GetUChar() const { return GetScalar<unsigned char>(); }
 short CValue::GetShort() const { return GetScalar<short>(); }
@@ -294,7 +302,7 @@ void CValue::Serialize(CSerializer& serializer)
             [&](auto trait)
             {
                 typedef CarrierOf<decltype(trait)> T;
-                if constexpr (std::is_same<T, CString>::value || std::is_same<T, std::string>::value)
+                if constexpr (decltype(trait)::kIsString)
                 {
                     WriteWord(serializer, trait.Get(*this));
                 }
@@ -323,7 +331,7 @@ void CValue::Serialize(CSerializer& serializer)
         [&](auto trait)
         {
             typedef CarrierOf<decltype(trait)> T;
-            if constexpr (std::is_same<T, CString>::value || std::is_same<T, std::string>::value)
+            if constexpr (decltype(trait)::kIsString)
             {
                 T word;
                 ReadWord(serializer, word);
