@@ -40,8 +40,9 @@ CString ToMfcString(const std::string& text);
 //  - give the class `static std::string StaticClassName()` ("Common::C...Format"), GetClassName() answering
 //    the same, `static CFormat* CreateInstance()` (a new format with default settings), Clone(), and
 //    IsSerializable()/Serialize() when it has a stored record (SerializeVersion below frames it); deriving
-//    from CNamedFormat<C...Format> (common/base/detail/NamedFormat.h) instead of CFormat supplies GetClassName, Clone
-//    and IsSerializable;
+//    from CNamedFormat<C...Format> (common/base/detail/NamedFormat.h) instead of CFormat supplies GetClassName,
+//    Clone, IsSerializable, CreateInstance (from the default constructor, which holds the default settings)
+//    and the version-only Serialize; its SerializeSettings stores and restores a settings record;
 //  - register the factory. A format of the library adds one line to the table in
 //    common/base/FormatRegistry_Builtin.cpp: the registry fills itself from that table when it is first used,
 //    so the name is there before any static initializer can ask for it, whatever the link order, and the

@@ -6,8 +6,11 @@
 #include "common/base/DefaultStlStringFormat.h"
 #include "common/base/EmptyFormat.h"
 #include "common/base/Value.h"
+#include "common/base/detail/ValueTypeTraits.h"
 #include "common/numeric/FloatFormat.h"
 #include "common/numeric/IntegerFormat.h"
+
+#include <type_traits>
 
 namespace Quorix
 {
@@ -17,53 +20,32 @@ namespace Common
 namespace
 {
 // Each default is built with its class's default settings on its first request and lives until exit;
-// callers never delete it.
-template<typename Format> CFormat* SharedDefault()
+// callers never delete it. An empty format serves the type it is the default of.
+template<typename Trait> CFormat* SharedDefault(Trait)
 {
-    static Format format;
-    return &format;
+    typedef typename Trait::DefaultFormat Format;
+    if constexpr (std::is_same<Format, CEmptyFormat>::value)
+    {
+        static CEmptyFormat format(Trait::kType);
+        return &format;
+    }
+    else
+    {
+        static Format format;
+        return &format;
+    }
 }
 
-CFormat* PointerDefault()
+CFormat* EmptyDefault()
 {
-    static CEmptyFormat format(TypePointer);
+    static CEmptyFormat format(TypeNone);
     return &format;
 }
 } // namespace
 
 CFormat* CFormat::GetDefaultFormat(int type)
 {
-    switch (type)
-    {
-    case TypeMfcString:
-        return SharedDefault<CDefaultMfcStringFormat>();
-    case TypeStlString:
-        return SharedDefault<CDefaultStlStringFormat>();
-    case TypeChar:
-        return SharedDefault<CCharFormat>();
-    case TypeUChar:
-        return SharedDefault<CUCharFormat>();
-    case TypeShort:
-        return SharedDefault<CShortFormat>();
-    case TypeUShort:
-        return SharedDefault<CUShortFormat>();
-    case TypeLong:
-        return SharedDefault<CLongFormat>();
-    case TypeULong:
-        return SharedDefault<CULongFormat>();
-    case TypeInt64:
-        return SharedDefault<CInt64Format>();
-    case TypeBool:
-        return SharedDefault<CBoolFormat>();
-    case TypeFloat:
-        return SharedDefault<CFloatFormat>();
-    case TypeDouble:
-        return SharedDefault<CDoubleFormat>();
-    case TypePointer:
-        return PointerDefault();
-    default:
-        return SharedDefault<CEmptyFormat>();
-    }
+    return VisitValueType(type, [](auto trait) { return SharedDefault(trait); }, EmptyDefault());
 }
 
 } // namespace Common

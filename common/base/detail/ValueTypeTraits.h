@@ -24,6 +24,8 @@ namespace Common
 //   Set(value, payload)    CValue's setter of the type (false for a value of another type)
 //   FormatMfc/FormatStl    the format's typed formatting slot of the type, CString or std::string text
 //   ParseMfc/ParseStl      the format's typed parsing slot of the type; Parse picks one by the text's kind
+//   DefaultFormat          the class of the type's shared default format, built by its default constructor
+//                          (CEmptyFormat is built for the trait's own type code)
 //
 // VisitValueType(code, visitor, fallback) calls visitor(ValueTypeTraits<code>()) and returns its answer;
 // TypeNone and unknown codes return fallback instead. The visitor is usually a generic lambda:
@@ -32,6 +34,21 @@ namespace Common
 // and reads the carrier as `typename decltype(trait)::Carrier` (CarrierOf<decltype(trait)>).
 // FormatAs<Text> and TextAs<Text> pick the CString or std::string form where the text kind is generic.
 template<int Code> struct ValueTypeTraits;
+
+// The classes of the types' shared default formats (CFormat::GetDefaultFormat), named by the table only.
+class CDefaultMfcStringFormat;
+class CDefaultStlStringFormat;
+class CCharFormat;
+class CUCharFormat;
+class CShortFormat;
+class CUShortFormat;
+class CLongFormat;
+class CULongFormat;
+class CInt64Format;
+class CBoolFormat;
+class CFloatFormat;
+class CDoubleFormat;
+class CEmptyFormat;
 
 template<int Code, typename T, auto GetFn, auto SetFn, auto FormatMfcFn, auto FormatStlFn, auto ParseMfcFn,
          auto ParseStlFn>
@@ -71,47 +88,48 @@ struct ValueTypeTrait
     }
 };
 
-// The table: code, carrier, CValue's getter and setter, CFormat's Format Mfc/Stl and Parse Mfc/Stl slots.
+// The table: code, carrier, CValue's getter and setter, CFormat's Format Mfc/Stl and Parse Mfc/Stl slots, and
+// the default format's class.
 // clang-format off
 template<> struct ValueTypeTraits<TypeMfcString> : ValueTypeTrait<TypeMfcString, CString,
     &CValue::GetMfcString, &CValue::SetMfcString, &CFormat::FormatMfcStringMfc, &CFormat::FormatMfcStringStl,
-    &CFormat::ParseMfcStringMfc, &CFormat::ParseMfcStringStl> {};
+    &CFormat::ParseMfcStringMfc, &CFormat::ParseMfcStringStl> { typedef CDefaultMfcStringFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeStlString> : ValueTypeTrait<TypeStlString, std::string,
     &CValue::GetStlString, &CValue::SetStlString, &CFormat::FormatStlStringMfc, &CFormat::FormatStlStringStl,
-    &CFormat::ParseStlStringMfc, &CFormat::ParseStlStringStl> {};
+    &CFormat::ParseStlStringMfc, &CFormat::ParseStlStringStl> { typedef CDefaultStlStringFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeChar> : ValueTypeTrait<TypeChar, char,
     &CValue::GetChar, &CValue::SetChar, &CFormat::FormatCharMfc, &CFormat::FormatCharStl,
-    &CFormat::ParseCharMfc, &CFormat::ParseCharStl> {};
+    &CFormat::ParseCharMfc, &CFormat::ParseCharStl> { typedef CCharFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeUChar> : ValueTypeTrait<TypeUChar, unsigned char,
     &CValue::GetUChar, &CValue::SetUChar, &CFormat::FormatUCharMfc, &CFormat::FormatUCharStl,
-    &CFormat::ParseUCharMfc, &CFormat::ParseUCharStl> {};
+    &CFormat::ParseUCharMfc, &CFormat::ParseUCharStl> { typedef CUCharFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeShort> : ValueTypeTrait<TypeShort, short,
     &CValue::GetShort, &CValue::SetShort, &CFormat::FormatShortMfc, &CFormat::FormatShortStl,
-    &CFormat::ParseShortMfc, &CFormat::ParseShortStl> {};
+    &CFormat::ParseShortMfc, &CFormat::ParseShortStl> { typedef CShortFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeUShort> : ValueTypeTrait<TypeUShort, unsigned short,
     &CValue::GetUShort, &CValue::SetUShort, &CFormat::FormatUShortMfc, &CFormat::FormatUShortStl,
-    &CFormat::ParseUShortMfc, &CFormat::ParseUShortStl> {};
+    &CFormat::ParseUShortMfc, &CFormat::ParseUShortStl> { typedef CUShortFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeLong> : ValueTypeTrait<TypeLong, long,
     &CValue::GetLong, &CValue::SetLong, &CFormat::FormatLongMfc, &CFormat::FormatLongStl,
-    &CFormat::ParseLongMfc, &CFormat::ParseLongStl> {};
+    &CFormat::ParseLongMfc, &CFormat::ParseLongStl> { typedef CLongFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeULong> : ValueTypeTrait<TypeULong, unsigned long,
     &CValue::GetULong, &CValue::SetULong, &CFormat::FormatULongMfc, &CFormat::FormatULongStl,
-    &CFormat::ParseULongMfc, &CFormat::ParseULongStl> {};
+    &CFormat::ParseULongMfc, &CFormat::ParseULongStl> { typedef CULongFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeInt64> : ValueTypeTrait<TypeInt64, long long,
     &CValue::GetInt64, &CValue::SetInt64, &CFormat::FormatInt64Mfc, &CFormat::FormatInt64Stl,
-    &CFormat::ParseInt64Mfc, &CFormat::ParseInt64Stl> {};
+    &CFormat::ParseInt64Mfc, &CFormat::ParseInt64Stl> { typedef CInt64Format DefaultFormat; };
 template<> struct ValueTypeTraits<TypeBool> : ValueTypeTrait<TypeBool, bool,
     &CValue::GetBool, &CValue::SetBool, &CFormat::FormatBoolMfc, &CFormat::FormatBoolStl,
-    &CFormat::ParseBoolMfc, &CFormat::ParseBoolStl> {};
+    &CFormat::ParseBoolMfc, &CFormat::ParseBoolStl> { typedef CBoolFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeFloat> : ValueTypeTrait<TypeFloat, float,
     &CValue::GetFloat, &CValue::SetFloat, &CFormat::FormatFloatMfc, &CFormat::FormatFloatStl,
-    &CFormat::ParseFloatMfc, &CFormat::ParseFloatStl> {};
+    &CFormat::ParseFloatMfc, &CFormat::ParseFloatStl> { typedef CFloatFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypeDouble> : ValueTypeTrait<TypeDouble, double,
     &CValue::GetDouble, &CValue::SetDouble, &CFormat::FormatDoubleMfc, &CFormat::FormatDoubleStl,
-    &CFormat::ParseDoubleMfc, &CFormat::ParseDoubleStl> {};
+    &CFormat::ParseDoubleMfc, &CFormat::ParseDoubleStl> { typedef CDoubleFormat DefaultFormat; };
 template<> struct ValueTypeTraits<TypePointer> : ValueTypeTrait<TypePointer, void*,
     &CValue::GetPointer, &CValue::SetPointer, &CFormat::FormatPointerMfc, &CFormat::FormatPointerStl,
-    &CFormat::ParsePointerMfc, &CFormat::ParsePointerStl> {};
+    &CFormat::ParsePointerMfc, &CFormat::ParsePointerStl> { typedef CEmptyFormat DefaultFormat; };
 // clang-format on
 
 template<typename Trait> using CarrierOf = typename Trait::Carrier;
