@@ -1,4 +1,4 @@
-// The ownership flag of objects installed into a grid: the grid deletes at its end those whose flag is set.
+// IAutoDelete: lets an owner ask whether a handed-over object is deleted by its holder.
 #ifndef GRID_IAUTODELETE_H
 #define GRID_IAUTODELETE_H
 

@@ -1,8 +1,8 @@
 // CBoolFormat: "true"/"false" out, exactly those words (any case, blanks ignored) back in.
 #include "common/base/BoolFormat.h"
 
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
+#include "common/base/detail/TextScan.h"
 
 namespace Quorix
 {
@@ -11,8 +11,6 @@ namespace Common
 
 namespace
 {
-const char kIgnoredCharacters[] = " \t\r\n";
-
 const std::string& TrueText()
 {
     static const std::string text("true");
@@ -30,10 +28,6 @@ CBoolFormat::CBoolFormat() : CNamedFormat(TypeBool)
 {
 }
 
-CBoolFormat::CBoolFormat(const CBoolFormat& other) : CNamedFormat(other)
-{
-}
-
 std::string CBoolFormat::FormatBoolStl(bool value, CDataObject*) const
 {
     return value ? TrueText() : FalseText();
@@ -45,9 +39,8 @@ bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*)
     word.reserve(text.size());
     for (char ch : text)
     {
-        if (std::string(kIgnoredCharacters).find(ch) != std::string::npos)
-            continue;
-        word += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+        if (!TextScan::IsBlank(ch))
+            word += TextScan::LowerAscii(ch);
     }
     // Only the format's own words: anything else ("1", "yes", empty) is refused, not read as false.
     if (word == TrueText())
@@ -59,19 +52,9 @@ bool CBoolFormat::ParseBoolStl(const std::string& text, bool& out, CDataObject*)
     return true;
 }
 
-void CBoolFormat::Serialize(CSerializer& serializer)
-{
-    SerializeVersion(serializer); // no settings follow
-}
-
 std::string CBoolFormat::StaticClassName()
 {
     return "Common::CBoolFormat";
-}
-
-CFormat* CBoolFormat::CreateInstance()
-{
-    return new CBoolFormat();
 }
 
 } // namespace Common

@@ -15,15 +15,11 @@ class CBoolFormat : public CNamedFormat<CBoolFormat>
 {
 public:
     CBoolFormat();
-    CBoolFormat(const CBoolFormat& other);
 
     std::string FormatBoolStl(bool value, CDataObject* object) const override;
     bool ParseBoolStl(const std::string& text, bool& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
     static std::string StaticClassName(); // "Common::CBoolFormat"
-    static CFormat* CreateInstance();
 };
 
 } // namespace Common

@@ -21,7 +21,6 @@ CCritSection::CCritSection() : m_pImpl(new Impl)
 CCritSection::~CCritSection()
 {
     DeleteCriticalSection(&m_pImpl->section);
-    delete m_pImpl;
 }
 
 void CCritSection::Enter()

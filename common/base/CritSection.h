@@ -2,6 +2,8 @@
 #ifndef COMMON_BASE_CRITSECTION_H
 #define COMMON_BASE_CRITSECTION_H
 
+#include <memory>
+
 namespace Quorix
 {
 namespace Common
@@ -24,7 +26,7 @@ public:
 
 private:
     struct Impl;
-    Impl* m_pImpl; // owned; the critical section, initialised for the object's whole life
+    std::unique_ptr<Impl> m_pImpl; // owned, never null; the critical section, initialised for the object's whole life
 };
 
 // Holds a CCritSection from construction to destruction.

@@ -1,7 +1,6 @@
 // CDefaultMfcStringFormat: CString values as themselves; here the CString forms do the work.
 #include "common/base/DefaultMfcStringFormat.h"
 
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
 
 namespace Quorix
@@ -10,10 +9,6 @@ namespace Common
 {
 
 CDefaultMfcStringFormat::CDefaultMfcStringFormat() : CNamedFormat(TypeMfcString)
-{
-}
-
-CDefaultMfcStringFormat::CDefaultMfcStringFormat(const CDefaultMfcStringFormat& other) : CNamedFormat(other)
 {
 }
 
@@ -38,19 +33,9 @@ bool CDefaultMfcStringFormat::ParseMfcStringStl(const std::string& text, CString
     return ParseMfcStringMfc(ToMfcString(text), out, object);
 }
 
-void CDefaultMfcStringFormat::Serialize(CSerializer& serializer)
-{
-    SerializeVersion(serializer); // no settings follow
-}
-
 std::string CDefaultMfcStringFormat::StaticClassName()
 {
     return "Common::CDefaultMfcStringFormat";
-}
-
-CFormat* CDefaultMfcStringFormat::CreateInstance()
-{
-    return new CDefaultMfcStringFormat();
 }
 
 } // namespace Common

@@ -15,17 +15,13 @@ class CDefaultMfcStringFormat : public CNamedFormat<CDefaultMfcStringFormat>
 {
 public:
     CDefaultMfcStringFormat();
-    CDefaultMfcStringFormat(const CDefaultMfcStringFormat& other);
 
     CString FormatMfcStringMfc(const CString& value, CDataObject* object) const override;
     bool ParseMfcStringMfc(const CString& text, CString& out, CDataObject* object) const override;
     std::string FormatMfcStringStl(const CString& value, CDataObject* object) const override;
     bool ParseMfcStringStl(const std::string& text, CString& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
     static std::string StaticClassName(); // "Common::CDefaultMfcStringFormat"
-    static CFormat* CreateInstance();
 };
 
 } // namespace Common

@@ -1,7 +1,6 @@
 // CDefaultStlStringFormat: std::string values as themselves.
 #include "common/base/DefaultStlStringFormat.h"
 
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
 
 namespace Quorix
@@ -10,10 +9,6 @@ namespace Common
 {
 
 CDefaultStlStringFormat::CDefaultStlStringFormat() : CNamedFormat(TypeStlString)
-{
-}
-
-CDefaultStlStringFormat::CDefaultStlStringFormat(const CDefaultStlStringFormat& other) : CNamedFormat(other)
 {
 }
 
@@ -28,19 +23,9 @@ bool CDefaultStlStringFormat::ParseStlStringStl(const std::string& text, std::st
     return true;
 }
 
-void CDefaultStlStringFormat::Serialize(CSerializer& serializer)
-{
-    SerializeVersion(serializer); // no settings follow
-}
-
 std::string CDefaultStlStringFormat::StaticClassName()
 {
     return "Common::CDefaultStlStringFormat";
-}
-
-CFormat* CDefaultStlStringFormat::CreateInstance()
-{
-    return new CDefaultStlStringFormat();
 }
 
 } // namespace Common

@@ -15,15 +15,11 @@ class CDefaultStlStringFormat : public CNamedFormat<CDefaultStlStringFormat>
 {
 public:
     CDefaultStlStringFormat();
-    CDefaultStlStringFormat(const CDefaultStlStringFormat& other);
 
     std::string FormatStlStringStl(const std::string& value, CDataObject* object) const override;
     bool ParseStlStringStl(const std::string& text, std::string& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
     static std::string StaticClassName(); // "Common::CDefaultStlStringFormat"
-    static CFormat* CreateInstance();
 };
 
 } // namespace Common

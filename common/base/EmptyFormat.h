@@ -16,14 +16,10 @@ namespace Common
 class CEmptyFormat : public CNamedFormat<CEmptyFormat>
 {
 public:
-    CEmptyFormat();
+    CEmptyFormat(); // type 0, as the registry creates it
     explicit CEmptyFormat(int type);
-    CEmptyFormat(const CEmptyFormat& other);
-
-    void Serialize(CSerializer& serializer) override;
 
     static std::string StaticClassName(); // "Common::CEmptyFormat"
-    static CFormat* CreateInstance();     // type 0
 };
 
 } // namespace Common

@@ -8,8 +8,7 @@
 
 #include "common/base/Serializer.h"
 #include "common/base/Value.h"
-
-#include <type_traits>
+#include "common/base/detail/ValueTypeTraits.h"
 
 namespace Quorix
 {
@@ -32,173 +31,28 @@ bool AcceptsForFormatting(int formatType, int valueType)
     return valueType == formatType || (IsStringType(valueType) && IsStringType(formatType));
 }
 
-// Calls the typed formatting operation of the value's type. Text is CString or std::string; the member
-// pointers pick the group.
-template<typename Text, typename Ops> Text DispatchFormat(const Ops& ops, const CValue& value)
+// The typed formatting operation of the value's type, in the text kind Text.
+template<typename Text> Text DispatchFormat(const CFormat& format, const CValue& value, CDataObject* object)
 {
-    switch (value.GetType())
-    {
-    case TypeMfcString:
-        return ops.MfcString(value.GetMfcString());
-    case TypeStlString:
-        return ops.StlString(value.GetStlString());
-    case TypeChar:
-        return ops.Char(value.GetChar());
-    case TypeUChar:
-        return ops.UChar(value.GetUChar());
-    case TypeShort:
-        return ops.Short(value.GetShort());
-    case TypeUShort:
-        return ops.UShort(value.GetUShort());
-    case TypeLong:
-        return ops.Long(value.GetLong());
-    case TypeULong:
-        return ops.ULong(value.GetULong());
-    case TypeInt64:
-        return ops.Int64(value.GetInt64());
-    case TypeBool:
-        return ops.Bool(value.GetBool());
-    case TypeFloat:
-        return ops.Float(value.GetFloat());
-    case TypeDouble:
-        return ops.Double(value.GetDouble());
-    case TypePointer:
-        return ops.Pointer(value.GetPointer());
-    default:
-        return Text();
-    }
+    return VisitValueType(
+        value.GetType(), [&](auto trait) { return FormatAs<Text>(trait, format, trait.Get(value), object); }, Text());
 }
 
-// The parsed payload goes into an empty value or one of the format's type; any other value refuses.
-template<typename T, typename Setter> bool StoreParsed(CValue& value, int formatType, const T& parsed, Setter set)
+// The typed parsing operation of the format's type into a fresh local; the result goes into an empty value
+// or one of the format's type, and any other value refuses.
+template<typename Text> bool DispatchParse(const CFormat& format, const Text& text, CValue& value, CDataObject* object)
 {
-    if (value.GetType() != TypeNone && value.GetType() != formatType)
-        return false;
-    return (value.*set)(parsed);
-}
-
-// Runs one typed parse of the ops into a fresh local and stores the result.
-template<typename Ops, typename T, typename Setter>
-bool ParseInto(const Ops& ops, bool (Ops::*parse)(T&) const, int formatType, CValue& value, Setter set)
-{
-    T parsed = T();
-    return (ops.*parse)(parsed) && StoreParsed(value, formatType, parsed, set);
-}
-
-// Calls the typed parsing operation of the format's type into a fresh local and stores the result.
-template<typename Ops> bool DispatchParse(const Ops& ops, int formatType, CValue& value)
-{
-    switch (formatType)
-    {
-    case TypeMfcString:
-        return ParseInto(ops, &Ops::MfcString, formatType, value, &CValue::SetMfcString);
-    case TypeStlString:
-        return ParseInto(ops, &Ops::StlString, formatType, value, &CValue::SetStlString);
-    case TypeChar:
-        return ParseInto(ops, &Ops::Char, formatType, value, &CValue::SetChar);
-    case TypeUChar:
-        return ParseInto(ops, &Ops::UChar, formatType, value, &CValue::SetUChar);
-    case TypeShort:
-        return ParseInto(ops, &Ops::Short, formatType, value, &CValue::SetShort);
-    case TypeUShort:
-        return ParseInto(ops, &Ops::UShort, formatType, value, &CValue::SetUShort);
-    case TypeLong:
-        return ParseInto(ops, &Ops::Long, formatType, value, &CValue::SetLong);
-    case TypeULong:
-        return ParseInto(ops, &Ops::ULong, formatType, value, &CValue::SetULong);
-    case TypeInt64:
-        return ParseInto(ops, &Ops::Int64, formatType, value, &CValue::SetInt64);
-    case TypeBool:
-        return ParseInto(ops, &Ops::Bool, formatType, value, &CValue::SetBool);
-    case TypeFloat:
-        return ParseInto(ops, &Ops::Float, formatType, value, &CValue::SetFloat);
-    case TypeDouble:
-        return ParseInto(ops, &Ops::Double, formatType, value, &CValue::SetDouble);
-    case TypePointer:
-        return ParseInto(ops, &Ops::Pointer, formatType, value, &CValue::SetPointer);
-    default:
-        return false;
-    }
-}
-
-// Binds one conversion group of a format to the names the dispatch templates use.
-struct MfcFormatOps
-{
-    const CFormat& format;
-    CDataObject* object;
-    CString MfcString(const CString& v) const { return format.FormatMfcStringMfc(v, object); }
-    CString StlString(const std::string& v) const { return format.FormatStlStringMfc(v, object); }
-    CString Char(char v) const { return format.FormatCharMfc(v, object); }
-    CString UChar(unsigned char v) const { return format.FormatUCharMfc(v, object); }
-    CString Short(short v) const { return format.FormatShortMfc(v, object); }
-    CString UShort(unsigned short v) const { return format.FormatUShortMfc(v, object); }
-    CString Long(long v) const { return format.FormatLongMfc(v, object); }
-    CString ULong(unsigned long v) const { return format.FormatULongMfc(v, object); }
-    CString Int64(long long v) const { return format.FormatInt64Mfc(v, object); }
-    CString Bool(bool v) const { return format.FormatBoolMfc(v, object); }
-    CString Float(float v) const { return format.FormatFloatMfc(v, object); }
-    CString Double(double v) const { return format.FormatDoubleMfc(v, object); }
-    CString Pointer(void* v) const { return format.FormatPointerMfc(v, object); }
-};
-
-struct StlFormatOps
-{
-    const CFormat& format;
-    CDataObject* object;
-    std::string MfcString(const CString& v) const { return format.FormatMfcStringStl(v, object); }
-    std::string StlString(const std::string& v) const { return format.FormatStlStringStl(v, object); }
-    std::string Char(char v) const { return format.FormatCharStl(v, object); }
-    std::string UChar(unsigned char v) const { return format.FormatUCharStl(v, object); }
-    std::string Short(short v) const { return format.FormatShortStl(v, object); }
-    std::string UShort(unsigned short v) const { return format.FormatUShortStl(v, object); }
-    std::string Long(long v) const { return format.FormatLongStl(v, object); }
-    std::string ULong(unsigned long v) const { return format.FormatULongStl(v, object); }
-    std::string Int64(long long v) const { return format.FormatInt64Stl(v, object); }
-    std::string Bool(bool v) const { return format.FormatBoolStl(v, object); }
-    std::string Float(float v) const { return format.FormatFloatStl(v, object); }
-    std::string Double(double v) const { return format.FormatDoubleStl(v, object); }
-    std::string Pointer(void* v) const { return format.FormatPointerStl(v, object); }
-};
-
-template<typename Text> struct ParseOps
-{
-    const CFormat& format;
-    const Text& text;
-    CDataObject* object;
-    bool MfcString(CString& out) const { return Parse(&CFormat::ParseMfcStringMfc, &CFormat::ParseMfcStringStl, out); }
-    bool StlString(std::string& out) const
-    {
-        return Parse(&CFormat::ParseStlStringMfc, &CFormat::ParseStlStringStl, out);
-    }
-    bool Char(char& out) const { return Parse(&CFormat::ParseCharMfc, &CFormat::ParseCharStl, out); }
-    bool UChar(unsigned char& out) const { return Parse(&CFormat::ParseUCharMfc, &CFormat::ParseUCharStl, out); }
-    bool Short(short& out) const { return Parse(&CFormat::ParseShortMfc, &CFormat::ParseShortStl, out); }
-    bool UShort(unsigned short& out) const { return Parse(&CFormat::ParseUShortMfc, &CFormat::ParseUShortStl, out); }
-    bool Long(long& out) const { return Parse(&CFormat::ParseLongMfc, &CFormat::ParseLongStl, out); }
-    bool ULong(unsigned long& out) const { return Parse(&CFormat::ParseULongMfc, &CFormat::ParseULongStl, out); }
-    bool Int64(long long& out) const { return Parse(&CFormat::ParseInt64Mfc, &CFormat::ParseInt64Stl, out); }
-    bool Bool(bool& out) const { return Parse(&CFormat::ParseBoolMfc, &CFormat::ParseBoolStl, out); }
-    bool Float(float& out) const { return Parse(&CFormat::ParseFloatMfc, &CFormat::ParseFloatStl, out); }
-    bool Double(double& out) const { return Parse(&CFormat::ParseDoubleMfc, &CFormat::ParseDoubleStl, out); }
-    bool Pointer(void*& out) const { return Parse(&CFormat::ParsePointerMfc, &CFormat::ParsePointerStl, out); }
-
-    // Picks the group of the text's kind.
-    template<typename T>
-    bool Parse(bool (CFormat::*mfc)(const CString&, T&, CDataObject*) const,
-               bool (CFormat::*stl)(const std::string&, T&, CDataObject*) const, T& out) const
-    {
-        if constexpr (std::is_same<Text, CString>::value)
+    return VisitValueType(
+        format.GetType(),
+        [&](auto trait)
         {
-            (void)stl;
-            return (format.*mfc)(text, out, object);
-        }
-        else
-        {
-            (void)mfc;
-            return (format.*stl)(text, out, object);
-        }
-    }
-};
+            CarrierOf<decltype(trait)> parsed = CarrierOf<decltype(trait)>();
+            if (!trait.Parse(format, text, parsed, object))
+                return false;
+            return (value.GetType() == TypeNone || value.GetType() == trait.kType) && trait.Set(value, parsed);
+        },
+        false);
+}
 } // namespace
 
 std::string ToStlString(const CString& text)
@@ -232,24 +86,24 @@ CString CFormat::FormatMfc(const CValue& value, CDataObject* object) const
 {
     if (!AcceptsForFormatting(m_type, value.GetType()))
         return CString();
-    return DispatchFormat<CString>(MfcFormatOps{*this, object}, value);
+    return DispatchFormat<CString>(*this, value, object);
 }
 
 std::string CFormat::FormatStl(const CValue& value, CDataObject* object) const
 {
     if (!AcceptsForFormatting(m_type, value.GetType()))
         return std::string();
-    return DispatchFormat<std::string>(StlFormatOps{*this, object}, value);
+    return DispatchFormat<std::string>(*this, value, object);
 }
 
 bool CFormat::ParseMfc(const CString& text, CValue& value, CDataObject* object) const
 {
-    return DispatchParse(ParseOps<CString>{*this, text, object}, m_type, value);
+    return DispatchParse(*this, text, value, object);
 }
 
 bool CFormat::ParseStl(const std::string& text, CValue& value, CDataObject* object) const
 {
-    return DispatchParse(ParseOps<std::string>{*this, text, object}, m_type, value);
+    return DispatchParse(*this, text, value, object);
 }
 
 // The typed CString slots convert the text and call the std::string slot of the same type, so a format

@@ -25,9 +25,10 @@ CString ToMfcString(const std::string& text);
 // The object argument is the data object the value belongs to (null when none); the base ignores it.
 // Formats hold no lock: a format is used by the thread that holds its owner (a field or a column).
 //
-// Virtual slot order is part of the design (tables that map a type to an operation follow it): the
-// formatting groups run pointer, double, float, bool, int64, ulong, long, ushort, short, uchar, char,
-// std::string, CString; the parsing groups run double, pointer, then the same from float on.
+// Virtual slot order is part of the design and stays as it is: the formatting groups run pointer, double,
+// float, bool, int64, ulong, long, ushort, short, uchar, char, std::string, CString; the parsing groups
+// run double, pointer, then the same from float on. The one table from a type code to its typed slots is
+// ValueTypeTraits (common/base/detail/ValueTypeTraits.h).
 //
 // A typed parse writes its out-value only when it answers true. The dispatchers accept a value of the
 // format's own type or an empty one (and, when formatting, the other string type too); see Format.cpp.
@@ -39,10 +40,11 @@ CString ToMfcString(const std::string& text);
 //  - give the class `static std::string StaticClassName()` ("Common::C...Format"), GetClassName() answering
 //    the same, `static CFormat* CreateInstance()` (a new format with default settings), Clone(), and
 //    IsSerializable()/Serialize() when it has a stored record (SerializeVersion below frames it); deriving
-//    from CNamedFormat<C...Format> (common/NamedFormat.h) instead of CFormat supplies GetClassName, Clone
-//    and IsSerializable;
+//    from CNamedFormat<C...Format> (common/base/detail/NamedFormat.h) instead of CFormat supplies GetClassName,
+//    Clone, IsSerializable, CreateInstance (from the default constructor, which holds the default settings)
+//    and the version-only Serialize; its SerializeSettings stores and restores a settings record;
 //  - register the factory. A format of the library adds one line to the table in
-//    common/FormatRegistry_Builtin.cpp: the registry fills itself from that table when it is first used,
+//    common/base/FormatRegistry_Builtin.cpp: the registry fills itself from that table when it is first used,
 //    so the name is there before any static initializer can ask for it, whatever the link order, and the
 //    table's reference to CreateInstance keeps the format's object file in every program that uses the
 //    registry. A format outside the library (an application's) registers from a static initializer

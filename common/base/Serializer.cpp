@@ -14,8 +14,6 @@ namespace Common
 
 namespace
 {
-const int kModeStore = 0;
-const int kModeRestore = 1;
 const int kStringTerminatorBytes = 1;
 
 const char kErrWriteOnRestore[] = "Serializer was opened for restore operations";
@@ -45,16 +43,16 @@ struct CSerializer::Impl
 {
     std::vector<char> buffer; // the serialized bytes
     int readPos = 0;          // index of the next byte to read; 0 .. buffer.size()
-    int mode = kModeStore;    // kModeStore or kModeRestore, fixed at construction
+    int mode = kStoring;      // kStoring or kRestoring, fixed at construction
 
     void RequireStore() const
     {
-        if (mode != kModeStore)
+        if (mode != kStoring)
             throw SerializationException(kErrWriteOnRestore);
     }
     void RequireRestore() const
     {
-        if (mode != kModeRestore)
+        if (mode != kRestoring)
             throw SerializationException(kErrReadOnStore);
     }
     // Compared in 64 bits so that no stored length can wrap the test.
@@ -106,12 +104,11 @@ struct CSerializer::Impl
 
 CSerializer::CSerializer(int mode) : m_pImpl(new Impl)
 {
-    m_pImpl->mode = mode == kModeStore ? kModeStore : kModeRestore;
+    m_pImpl->mode = mode == kStoring ? kStoring : kRestoring;
 }
 
 CSerializer::~CSerializer()
 {
-    delete m_pImpl;
 }
 
 int CSerializer::IsRestoring() const
@@ -251,7 +248,7 @@ int CSerializer::GetData(char* dst) const
 {
     if (dst == nullptr)
         return 0;
-    if (m_pImpl->mode != kModeStore)
+    if (m_pImpl->mode != kStoring)
         throw SerializationException(kErrGetDataOnRestore);
     if (!m_pImpl->buffer.empty())
         std::memcpy(dst, m_pImpl->buffer.data(), m_pImpl->buffer.size());
@@ -262,7 +259,7 @@ void CSerializer::SetData(const char* src, int count)
 {
     if (src == nullptr || count <= 0)
         return;
-    if (m_pImpl->mode != kModeRestore)
+    if (m_pImpl->mode != kRestoring)
         throw SerializationException(kErrSetDataOnStore);
     std::vector<char> bytes;
     bytes.reserve(static_cast<size_t>(count));

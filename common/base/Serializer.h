@@ -4,6 +4,7 @@
 
 #include "common/base/CommonException.h"
 
+#include <memory>
 #include <string>
 
 class CString;
@@ -16,8 +17,8 @@ namespace Common
 class CValue;
 class CFormat;
 
-// A growable byte buffer opened either for storing (mode 0) or for restoring (mode 1); the mode never
-// changes. Records write and read themselves through the same code path and ask IsRestoring which way
+// A growable byte buffer opened either for storing (kStoring, 0) or for restoring (kRestoring, 1); the mode
+// never changes. Records write and read themselves through the same code path and ask IsRestoring which way
 // it runs. Integers are little-endian; a string is its int32 length N followed, when N > 0, by the N
 // bytes and one zero byte. Misuse and short input raise SerializationException; every read checks the
 // bytes that remain before it copies or allocates anything, so stored bytes can never make it read past
@@ -38,7 +39,10 @@ public:
         explicit BadVersionException(const std::string& message) : SerializationException(message) {}
     };
 
-    explicit CSerializer(int mode); // 0 store into an empty buffer, 1 restore (empty until SetData)
+    static constexpr int kStoring = 0;   // the mode that writes records into an empty buffer
+    static constexpr int kRestoring = 1; // the mode that reads records from SetData's bytes
+
+    explicit CSerializer(int mode); // kStoring, else restoring (the buffer empty until SetData)
     ~CSerializer();
 
     CSerializer(const CSerializer&) = delete;
@@ -83,7 +87,7 @@ public:
 
 private:
     struct Impl;
-    Impl* m_pImpl; // owned
+    std::unique_ptr<Impl> m_pImpl; // owned, never null
 };
 
 } // namespace Common

@@ -2,10 +2,13 @@
 #include "common/base/Value.h"
 
 #include "common/base/Serializer.h"
+#include "common/base/detail/ValueTypeTraits.h"
 
-#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <mbstring.h>
+#include <type_traits>
 
 namespace Quorix
 {
@@ -53,65 +56,169 @@ bool IsKnownType(int type)
     return type >= TypeNone && type <= TypePointer;
 }
 
-// One payload of a record, read whole before a value takes it.
-template<typename T> T ReadPayload(CSerializer& serializer, CSerializer& (CSerializer::*read)(T&))
+// The integer a scalar payload of T is stored as, of the same bytes; bool keeps its own reader, which takes
+// any non-zero byte as true.
+template<size_t Size> struct WordOfSize;
+template<> struct WordOfSize<1>
 {
-    T payload = T();
-    (serializer.*read)(payload);
-    return payload;
+    typedef char type;
+};
+template<> struct WordOfSize<2>
+{
+    typedef short type;
+};
+template<> struct WordOfSize<4>
+{
+    typedef long type;
+};
+template<> struct WordOfSize<8>
+{
+    typedef long long type;
+};
+template<typename T>
+using RecordWord =
+    typename std::conditional<std::is_same<T, bool>::value, bool, typename WordOfSize<sizeof(T)>::type>::type;
+
+// clang-format off
+void WriteWord(CSerializer& s, const CString& word) { s.WriteMfcString(word); }
+void WriteWord(CSerializer& s, const std::string& word) { s.WriteStlString(word); }
+void WriteWord(CSerializer& s, bool word) { s.WriteBool(word); }
+void WriteWord(CSerializer& s, char word) { s.WriteChar(word); }
+void WriteWord(CSerializer& s, short word) { s.WriteShort(word); }
+void WriteWord(CSerializer& s, long word) { s.WriteLong(word); }
+void WriteWord(CSerializer& s, long long word) { s.WriteInt64(word); }
+void ReadWord(CSerializer& s, CString& word) { s.ReadMfcString(word); }
+void ReadWord(CSerializer& s, std::string& word) { s.ReadStlString(word); }
+void ReadWord(CSerializer& s, bool& word) { s.ReadBool(word); }
+void ReadWord(CSerializer& s, char& word) { s.ReadChar(word); }
+void ReadWord(CSerializer& s, short& word) { s.ReadShort(word); }
+void ReadWord(CSerializer& s, long& word) { s.ReadLong(word); }
+void ReadWord(CSerializer& s, long long& word) { s.ReadInt64(word); }
+// clang-format on
+
+// The answers of CompareSameType: a three-way order, plus "unordered" for a NaN.
+const int kOrderLess = -1;
+const int kOrderSame = 0;
+const int kOrderGreater = 1;
+const int kOrderUnordered = 2;
+
+template<typename T> int OrderOf(const T& a, const T& b)
+{
+    return a < b ? kOrderLess : (b < a ? kOrderGreater : kOrderSame);
 }
 
-// Floating-point payloads travel as their bit pattern in an integer of the same size.
-template<typename To, typename From> To SameBits(From from)
+// IEEE order decided on the stored patterns, so neither operand is loaded into the FPU: a NaN is
+// unordered, the two zeros are the same, every other value is the same only as its own pattern.
+template<typename T> int OrderOfFloating(unsigned long long a, unsigned long long b)
 {
-    static_assert(sizeof(To) == sizeof(From), "a payload keeps its size");
-    To to = 0;
-    std::memcpy(&to, &from, sizeof(to));
-    return to;
+    static_assert(std::numeric_limits<T>::is_iec559, "IEEE-754 floating point");
+    const unsigned long long signBit = 1ULL << (8 * sizeof(T) - 1);
+    const unsigned long long exponentBits = signBit - (1ULL << (std::numeric_limits<T>::digits - 1));
+    const unsigned long long magnitudeA = a & ~signBit;
+    const unsigned long long magnitudeB = b & ~signBit;
+    if (magnitudeA > exponentBits || magnitudeB > exponentBits)
+        return kOrderUnordered; // NaN: all exponent bits and a non-zero fraction
+    if (magnitudeA == 0 && magnitudeB == 0)
+        return kOrderSame;
+    // Sign and magnitude as one signed number: negative values count down from zero.
+    const long long keyA =
+        (a & signBit) != 0 ? -static_cast<long long>(magnitudeA) : static_cast<long long>(magnitudeA);
+    const long long keyB =
+        (b & signBit) != 0 ? -static_cast<long long>(magnitudeB) : static_cast<long long>(magnitudeB);
+    return OrderOf(keyA, keyB);
 }
 } // namespace
 
-CValue::CValue() : m_type(TypeNone)
+template<typename T> T CValue::GetScalar() const
 {
-    m_payload.int64Value = 0;
+    T payload = T();
+    if (m_type == ValueTypeOf<T>())
+        std::memcpy(&payload, &m_payload.bits, sizeof(payload));
+    return payload;
 }
 
-#define QX_VALUE_SCALAR_CONSTRUCTOR(argType, member, code)                                                             \
-    CValue::CValue(argType value) : m_type(code)                                                                       \
-    {                                                                                                                  \
-        m_payload.int64Value = 0;                                                                                      \
-        m_payload.member = value;                                                                                      \
+// An empty value takes T's type first; a value of another type stays as it is.
+template<typename T> bool CValue::SetScalar(const T& value)
+{
+    if (m_type == TypeNone)
+        m_type = ValueTypeOf<T>();
+    if (m_type != ValueTypeOf<T>())
+        return false;
+    m_payload.bits = 0;
+    std::memcpy(&m_payload.bits, &value, sizeof(value));
+    return true;
+}
+
+// owned is the union member of S; an empty value gets a new string (if that throws, it stays empty).
+template<typename S> bool CValue::SetString(S*& owned, const S& value)
+{
+    if (m_type == TypeNone)
+    {
+        owned = new S(value);
+        m_type = ValueTypeOf<S>();
+        return true;
     }
-
-QX_VALUE_SCALAR_CONSTRUCTOR(char, charValue, TypeChar)
-QX_VALUE_SCALAR_CONSTRUCTOR(unsigned char, ucharValue, TypeUChar)
-QX_VALUE_SCALAR_CONSTRUCTOR(short, shortValue, TypeShort)
-QX_VALUE_SCALAR_CONSTRUCTOR(unsigned short, ushortValue, TypeUShort)
-QX_VALUE_SCALAR_CONSTRUCTOR(long, longValue, TypeLong)
-QX_VALUE_SCALAR_CONSTRUCTOR(unsigned long, ulongValue, TypeULong)
-QX_VALUE_SCALAR_CONSTRUCTOR(long long, int64Value, TypeInt64)
-QX_VALUE_SCALAR_CONSTRUCTOR(bool, boolValue, TypeBool)
-QX_VALUE_SCALAR_CONSTRUCTOR(float, floatValue, TypeFloat)
-QX_VALUE_SCALAR_CONSTRUCTOR(double, doubleValue, TypeDouble)
-QX_VALUE_SCALAR_CONSTRUCTOR(void*, pointerValue, TypePointer)
-
-#undef QX_VALUE_SCALAR_CONSTRUCTOR
-
-CValue::CValue(const CString& value) : m_type(TypeMfcString)
-{
-    m_payload.int64Value = 0;
-    m_payload.pMfcString = new CString(value);
+    if (m_type != ValueTypeOf<S>())
+        return false;
+    *owned = value;
+    return true;
 }
 
-CValue::CValue(const std::string& value) : m_type(TypeStlString)
+const CString& CValue::GetMfcString() const
 {
-    m_payload.int64Value = 0;
-    m_payload.pStlString = new std::string(value);
+    return m_type == TypeMfcString ? *m_payload.pMfcString : EmptyMfcString();
 }
 
-CValue::CValue(const CValue& other) : m_type(TypeNone)
+const std::string& CValue::GetStlString() const
 {
-    m_payload.int64Value = 0;
+    return m_type == TypeStlString ? *m_payload.pStlString : EmptyStlString();
+}
+
+// clang-format off
+CValue::CValue() {}
+CValue::CValue(const CString& value) { SetMfcString(value); }
+CValue::CValue(const std::string& value) { SetStlString(value); }
+CValue::CValue(char value) { SetChar(value); }
+CValue::CValue(unsigned char value) { SetUChar(value); }
+CValue::CValue(short value) { SetShort(value); }
+CValue::CValue(unsigned short value) { SetUShort(value); }
+CValue::CValue(long value) { SetLong(value); }
+CValue::CValue(unsigned long value) { SetULong(value); }
+CValue::CValue(long long value) { SetInt64(value); }
+CValue::CValue(bool value) { SetBool(value); }
+CValue::CValue(float value) { SetFloat(value); }
+CValue::CValue(double value) { SetDouble(value); }
+CValue::CValue(void* value) { SetPointer(value); }
+
+char CValue::GetChar() const { return GetScalar<char>(); }
+unsigned char CValue::GetUChar() const { return GetScalar<unsigned char>(); }
+short CValue::GetShort() const { return GetScalar<short>(); }
+unsigned short CValue::GetUShort() const { return GetScalar<unsigned short>(); }
+long CValue::GetLong() const { return GetScalar<long>(); }
+unsigned long CValue::GetULong() const { return GetScalar<unsigned long>(); }
+long long CValue::GetInt64() const { return GetScalar<long long>(); }
+bool CValue::GetBool() const { return GetScalar<bool>(); }
+float CValue::GetFloat() const { return GetScalar<float>(); }
+double CValue::GetDouble() const { return GetScalar<double>(); }
+void* CValue::GetPointer() const { return GetScalar<void*>(); }
+
+bool CValue::SetMfcString(const CString& value) { return SetString(m_payload.pMfcString, value); }
+bool CValue::SetStlString(const std::string& value) { return SetString(m_payload.pStlString, value); }
+bool CValue::SetChar(char value) { return SetScalar(value); }
+bool CValue::SetUChar(unsigned char value) { return SetScalar(value); }
+bool CValue::SetShort(short value) { return SetScalar(value); }
+bool CValue::SetUShort(unsigned short value) { return SetScalar(value); }
+bool CValue::SetLong(long value) { return SetScalar(value); }
+bool CValue::SetULong(unsigned long value) { return SetScalar(value); }
+bool CValue::SetInt64(long long value) { return SetScalar(value); }
+bool CValue::SetBool(bool value) { return SetScalar(value); }
+bool CValue::SetFloat(float value) { return SetScalar(value); }
+bool CValue::SetDouble(double value) { return SetScalar(value); }
+bool CValue::SetPointer(void* value) { return SetScalar(value); }
+// clang-format on
+
+CValue::CValue(const CValue& other)
+{
     *this = other;
 }
 
@@ -120,13 +227,14 @@ CValue& CValue::operator=(const CValue& other)
     if (this == &other)
         return *this;
     // Copy first, so that a failed allocation leaves this value as it was.
-    Payload copy = other.m_payload;
+    Payload copy;
+    std::memcpy(&copy, &other.m_payload, sizeof(copy));
     if (other.m_type == TypeMfcString)
         copy.pMfcString = new CString(*other.m_payload.pMfcString);
     else if (other.m_type == TypeStlString)
         copy.pStlString = new std::string(*other.m_payload.pStlString);
     Clear();
-    m_payload = copy;
+    std::memcpy(&m_payload, &copy, sizeof(m_payload));
     m_type = other.m_type;
     return *this;
 }
@@ -142,7 +250,7 @@ void CValue::Clear()
         delete m_payload.pMfcString;
     else if (m_type == TypeStlString)
         delete m_payload.pStlString;
-    m_payload.int64Value = 0;
+    m_payload.bits = 0;
     m_type = TypeNone;
 }
 
@@ -151,147 +259,36 @@ int CValue::GetType() const
     return m_type;
 }
 
-const CString& CValue::GetMfcString() const
-{
-    return m_type == TypeMfcString ? *m_payload.pMfcString : EmptyMfcString();
-}
-
-const std::string& CValue::GetStlString() const
-{
-    return m_type == TypeStlString ? *m_payload.pStlString : EmptyStlString();
-}
-
-#define QX_VALUE_SCALAR_ACCESS(name, argType, member, code)                                                            \
-    argType CValue::Get##name() const                                                                                  \
-    {                                                                                                                  \
-        return m_type == code ? m_payload.member : static_cast<argType>(0);                                            \
-    }                                                                                                                  \
-    bool CValue::Set##name(argType value)                                                                              \
-    {                                                                                                                  \
-        if (m_type == TypeNone)                                                                                        \
-            m_type = code;                                                                                             \
-        if (m_type != code)                                                                                            \
-            return false;                                                                                              \
-        m_payload.int64Value = 0;                                                                                      \
-        m_payload.member = value;                                                                                      \
-        return true;                                                                                                   \
-    }
-
-QX_VALUE_SCALAR_ACCESS(Char, char, charValue, TypeChar)
-QX_VALUE_SCALAR_ACCESS(UChar, unsigned char, ucharValue, TypeUChar)
-QX_VALUE_SCALAR_ACCESS(Short, short, shortValue, TypeShort)
-QX_VALUE_SCALAR_ACCESS(UShort, unsigned short, ushortValue, TypeUShort)
-QX_VALUE_SCALAR_ACCESS(Long, long, longValue, TypeLong)
-QX_VALUE_SCALAR_ACCESS(ULong, unsigned long, ulongValue, TypeULong)
-QX_VALUE_SCALAR_ACCESS(Int64, long long, int64Value, TypeInt64)
-QX_VALUE_SCALAR_ACCESS(Bool, bool, boolValue, TypeBool)
-QX_VALUE_SCALAR_ACCESS(Float, float, floatValue, TypeFloat)
-QX_VALUE_SCALAR_ACCESS(Double, double, doubleValue, TypeDouble)
-QX_VALUE_SCALAR_ACCESS(Pointer, void*, pointerValue, TypePointer)
-
-#undef QX_VALUE_SCALAR_ACCESS
-
-bool CValue::SetMfcString(const CString& value)
-{
-    if (m_type == TypeNone)
-    {
-        m_payload.pMfcString = new CString(value);
-        m_type = TypeMfcString;
-        return true;
-    }
-    if (m_type != TypeMfcString)
-        return false;
-    *m_payload.pMfcString = value;
-    return true;
-}
-
-bool CValue::SetStlString(const std::string& value)
-{
-    if (m_type == TypeNone)
-    {
-        m_payload.pStlString = new std::string(value);
-        m_type = TypeStlString;
-        return true;
-    }
-    if (m_type != TypeStlString)
-        return false;
-    *m_payload.pStlString = value;
-    return true;
-}
-
 bool CValue::IsEqual(const CValue& other) const
 {
-    if (m_type != other.m_type)
-        return false;
-    switch (m_type)
-    {
-    case TypeNone:
-        return true;
-    case TypeMfcString:
-        return CompareMfcStrings(*m_payload.pMfcString, *other.m_payload.pMfcString) == 0;
-    case TypeStlString:
-        return *m_payload.pStlString == *other.m_payload.pStlString;
-    case TypeChar:
-    case TypeUChar:
-        return m_payload.ucharValue == other.m_payload.ucharValue;
-    case TypeBool:
-        return m_payload.boolValue == other.m_payload.boolValue;
-    case TypeShort:
-    case TypeUShort:
-        return m_payload.ushortValue == other.m_payload.ushortValue;
-    case TypeLong:
-    case TypeULong:
-        return m_payload.ulongValue == other.m_payload.ulongValue;
-    case TypePointer:
-        return m_payload.pointerValue == other.m_payload.pointerValue;
-    case TypeInt64:
-        return m_payload.int64Value == other.m_payload.int64Value;
-    case TypeFloat:
-        return m_payload.floatValue == other.m_payload.floatValue;
-    case TypeDouble:
-        return m_payload.doubleValue == other.m_payload.doubleValue;
-    default:
-        return false;
-    }
+    return m_type == other.m_type && CompareSameType(other) == kOrderSame;
 }
 
 bool CValue::IsGreater(const CValue& other) const
 {
-    if (m_type != other.m_type)
-        return false;
-    const Payload& a = m_payload;
-    const Payload& b = other.m_payload;
-    switch (m_type)
-    {
-    case TypeMfcString:
-        return CompareMfcStrings(*a.pMfcString, *b.pMfcString) > 0;
-    case TypeStlString:
-        return CompareStlStrings(*a.pStlString, *b.pStlString) > 0;
-    case TypeChar:
-        return a.charValue > b.charValue;
-    case TypeUChar:
-        return a.ucharValue > b.ucharValue;
-    case TypeShort:
-        return a.shortValue > b.shortValue;
-    case TypeUShort:
-        return a.ushortValue > b.ushortValue;
-    case TypeLong:
-        return a.longValue > b.longValue;
-    case TypeULong:
-        return a.ulongValue > b.ulongValue;
-    case TypeInt64:
-        return a.int64Value > b.int64Value;
-    case TypeBool:
-        return a.boolValue && !b.boolValue;
-    case TypeFloat:
-        return a.floatValue > b.floatValue; // false when either is NaN
-    case TypeDouble:
-        return a.doubleValue > b.doubleValue;
-    case TypePointer:
-        return reinterpret_cast<unsigned long>(a.pointerValue) > reinterpret_cast<unsigned long>(b.pointerValue);
-    default:
-        return false; // TypeNone and unknown codes have no order
-    }
+    return m_type == other.m_type && CompareSameType(other) == kOrderGreater;
+}
+
+int CValue::CompareSameType(const CValue& other) const
+{
+    return VisitValueType(
+        m_type,
+        [&](auto trait)
+        {
+            typedef CarrierOf<decltype(trait)> T;
+            if constexpr (std::is_same<T, CString>::value)
+                return OrderOf(CompareMfcStrings(GetMfcString(), other.GetMfcString()), 0);
+            else if constexpr (std::is_same<T, std::string>::value)
+                return OrderOf(CompareStlStrings(GetStlString(), other.GetStlString()), 0);
+            else if constexpr (std::is_floating_point<T>::value)
+                return OrderOfFloating<T>(m_payload.bits, other.m_payload.bits);
+            else if constexpr (std::is_pointer<T>::value)
+                return OrderOf(reinterpret_cast<std::uintptr_t>(GetPointer()),
+                               reinterpret_cast<std::uintptr_t>(other.GetPointer()));
+            else
+                return OrderOf(GetScalar<T>(), other.GetScalar<T>()); // false < true
+        },
+        kOrderSame); // TypeNone: every empty value is the same as another
 }
 
 void CValue::Serialize(CSerializer& serializer)
@@ -300,41 +297,24 @@ void CValue::Serialize(CSerializer& serializer)
     {
         serializer.WriteChar(kRecordVersion);
         serializer.WriteChar(static_cast<char>(IsKnownType(m_type) ? m_type : TypeNone));
-        switch (m_type)
-        {
-        case TypeMfcString:
-            serializer.WriteMfcString(*m_payload.pMfcString);
-            break;
-        case TypeStlString:
-            serializer.WriteStlString(*m_payload.pStlString);
-            break;
-        case TypeChar:
-        case TypeUChar:
-            serializer.WriteChar(m_payload.charValue);
-            break;
-        case TypeBool:
-            serializer.WriteBool(m_payload.boolValue);
-            break;
-        case TypeShort:
-        case TypeUShort:
-            serializer.WriteShort(m_payload.shortValue);
-            break;
-        case TypeLong:
-        case TypeULong:
-            serializer.WriteLong(m_payload.longValue);
-            break;
-        case TypeFloat:
-            serializer.WriteLong(SameBits<long>(m_payload.floatValue));
-            break;
-        case TypeInt64:
-            serializer.WriteInt64(m_payload.int64Value);
-            break;
-        case TypeDouble:
-            serializer.WriteInt64(SameBits<long long>(m_payload.doubleValue));
-            break;
-        default:
-            break; // TypeNone and TypePointer: the two header bytes alone
-        }
+        VisitValueType(
+            m_type,
+            [&](auto trait)
+            {
+                typedef CarrierOf<decltype(trait)> T;
+                if constexpr (decltype(trait)::kIsString)
+                {
+                    WriteWord(serializer, trait.Get(*this));
+                }
+                else if constexpr (!std::is_pointer<T>::value) // a pointer is the two header bytes alone
+                {
+                    RecordWord<T> word;
+                    std::memcpy(&word, &m_payload.bits, sizeof(word));
+                    WriteWord(serializer, word);
+                }
+                return true;
+            },
+            false);
         return;
     }
 
@@ -346,47 +326,27 @@ void CValue::Serialize(CSerializer& serializer)
     char type = 0;
     serializer.ReadChar(type);
     // Each payload is read whole before the value takes it, so a short record leaves the value empty.
-    switch (static_cast<unsigned char>(type))
-    {
-    case TypeMfcString:
-        SetMfcString(ReadPayload(serializer, &CSerializer::ReadMfcString));
-        break;
-    case TypeStlString:
-        SetStlString(ReadPayload(serializer, &CSerializer::ReadStlString));
-        break;
-    case TypeChar:
-        SetChar(ReadPayload(serializer, &CSerializer::ReadChar));
-        break;
-    case TypeUChar:
-        SetUChar(static_cast<unsigned char>(ReadPayload(serializer, &CSerializer::ReadChar)));
-        break;
-    case TypeBool:
-        SetBool(ReadPayload(serializer, &CSerializer::ReadBool));
-        break;
-    case TypeShort:
-        SetShort(ReadPayload(serializer, &CSerializer::ReadShort));
-        break;
-    case TypeUShort:
-        SetUShort(static_cast<unsigned short>(ReadPayload(serializer, &CSerializer::ReadShort)));
-        break;
-    case TypeLong:
-        SetLong(ReadPayload(serializer, &CSerializer::ReadLong));
-        break;
-    case TypeULong:
-        SetULong(static_cast<unsigned long>(ReadPayload(serializer, &CSerializer::ReadLong)));
-        break;
-    case TypeFloat:
-        SetFloat(SameBits<float>(ReadPayload(serializer, &CSerializer::ReadLong)));
-        break;
-    case TypeInt64:
-        SetInt64(ReadPayload(serializer, &CSerializer::ReadInt64));
-        break;
-    case TypeDouble:
-        SetDouble(SameBits<double>(ReadPayload(serializer, &CSerializer::ReadInt64)));
-        break;
-    default:
-        break; // TypeNone, TypePointer and unknown codes: nothing more is stored
-    }
+    VisitValueType(
+        static_cast<unsigned char>(type),
+        [&](auto trait)
+        {
+            typedef CarrierOf<decltype(trait)> T;
+            if constexpr (decltype(trait)::kIsString)
+            {
+                T word;
+                ReadWord(serializer, word);
+                trait.Set(*this, word);
+            }
+            else if constexpr (!std::is_pointer<T>::value) // nothing more is stored for a pointer
+            {
+                RecordWord<T> word = RecordWord<T>();
+                ReadWord(serializer, word);
+                std::memcpy(&m_payload.bits, &word, sizeof(word));
+                m_type = trait.kType;
+            }
+            return true;
+        },
+        false); // TypeNone and unknown codes: nothing more is stored
 }
 
 const CString& CValue::EmptyMfcString()

@@ -112,26 +112,27 @@ public:
 
 private:
     void Clear(); // frees an owned string and makes the value TypeNone
+    // The order of two values of this value's type (other must have it): less, same, greater or, for a
+    // NaN, unordered (Value.cpp's kOrder* codes).
+    int CompareSameType(const CValue& other) const;
 
+    // The typed accessors' one implementation each (Value.cpp): T is a carrier type, S a string kind.
+    template<typename T> T GetScalar() const;
+    template<typename T> bool SetScalar(const T& value);
+    template<typename S> bool SetString(S*& owned, const S& value);
+
+    // Scalars are kept as their bytes and moved with memcpy: a float or double read from a record is never
+    // loaded into an FPU register on its way to the value, across copies and back to a record, so every
+    // bit pattern (a signalling NaN too) survives.
     union Payload
     {
-        char charValue;
-        unsigned char ucharValue;
-        short shortValue;
-        unsigned short ushortValue;
-        long longValue;
-        unsigned long ulongValue;
-        long long int64Value;
-        bool boolValue;
-        float floatValue;
-        double doubleValue;
-        void* pointerValue;      // not owned, never dereferenced
+        unsigned long long bits; // scalar types: the carrier's bytes from the first byte on, the rest zero
         CString* pMfcString;     // owned while m_type is TypeMfcString, never null then
         std::string* pStlString; // owned while m_type is TypeStlString, never null then
     };
 
-    Payload m_payload; // the member selected by m_type; all 8 bytes zero for TypeNone
-    int m_type;        // a ValueType code
+    Payload m_payload = {}; // the member selected by m_type; all 8 bytes zero for TypeNone
+    int m_type = TypeNone;  // a ValueType code
 };
 
 } // namespace Common

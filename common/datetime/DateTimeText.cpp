@@ -2,8 +2,7 @@
 // date and time layouts, the flags record.
 #include "common/datetime/detail/DateTimeText.h"
 
-#include "common/datetime/DateTimeSettings.h"
-#include "common/base/Serializer.h"
+#include "common/base/detail/TextScan.h"
 
 namespace Quorix
 {
@@ -12,22 +11,17 @@ namespace Common
 namespace DateTimeText
 {
 
+using TextScan::IsDigit;
+
 namespace
 {
-const char kBlanks[] = " \t";
 const char kFixedDateSeparators[] = "/";
 const char kFixedTimeMarks[] = ":.,";
 const char kFixedClockSeparators[] = ":";
-const char kFixedDecimalMarks[] = ".,";
-const char kMillisecondMark = '.';
-const int kDateMask = 0x0F;
+const int kTimeBits = ShowHour | ShowMinute | ShowSecond | ShowMillisecond;
 const int kYearDigits = 4;
-const int kFieldDigits = 2;
-const int kMillisecondDigits = 3;
 const int kMonthsPerYear = 12;
-const int kHoursPerDay = 24;
-const int kMinutesPerHour = 60;
-const int kSecondsPerMinute = 60;
+const int kFirstFractionWeight = 100; // of the first digit after the mark, in milliseconds
 const long long kTwoDigitLimit = 100;
 const long long kFirstCenturyYear = 70; // the first two-digit year of the 1900s
 const long long kCenturyBase = 1900;
@@ -164,13 +158,8 @@ Marks Marks::Current()
     marks.dateSeparators = marks.dateSeparator + kFixedDateSeparators;
     marks.timeMarks = marks.timeSeparator + decimalSeparator + kFixedTimeMarks;
     marks.clockSeparators = marks.timeSeparator + kFixedClockSeparators;
-    marks.decimalMarks = decimalSeparator + kFixedDecimalMarks;
+    marks.decimalMarks = decimalSeparator + kFractionMarks;
     return marks;
-}
-
-bool IsDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
 }
 
 std::string TrimToDigits(const std::string& text)
@@ -184,6 +173,19 @@ std::string TrimToDigits(const std::string& text)
     while (!IsDigit(text[last]))
         --last;
     return text.substr(first, last - first + 1);
+}
+
+std::string::size_type ReadFractionMs(const std::string& text, std::string::size_type pos, long long& ms)
+{
+    long long sum = 0;
+    int weight = kFirstFractionWeight;
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos)
+    {
+        sum += (text[pos] - '0') * weight;
+        weight /= 10; // 0 from the fourth digit on
+    }
+    ms = sum;
+    return pos;
 }
 
 bool ReadLeadingNumber(const std::string& token, long long& value)
@@ -401,57 +403,52 @@ std::string FormatDatePart(int flags, const Marks& marks, long long year, int mo
     return text;
 }
 
+std::string JoinShownUnits(const ShownUnits& units, const std::string& separator, bool trimLeading)
+{
+    int first = 0;
+    while (first < ClockUnitCount && !units.shown[first])
+        ++first;
+    if (first == ClockUnitCount)
+        return std::string();
+    int last = first;
+    while (last + 1 < ClockUnitCount && units.shown[last + 1])
+        ++last;
+    for (int unit = last + 1; unit < ClockUnitCount; ++unit)
+    {
+        if (units.shown[unit])
+            return std::string(); // a gap: "14:09" for hours and seconds would read as minutes
+    }
+    if (trimLeading)
+    {
+        while (first < last && units.count[first] == 0)
+            ++first;
+    }
+    std::string text;
+    for (int unit = first; unit <= last; ++unit)
+    {
+        const bool milliseconds = unit == ClockMilliseconds;
+        if (unit != first)
+            text += milliseconds ? std::string(1, kMillisecondMark) : separator;
+        const int digits = trimLeading && unit == first ? 1 : milliseconds ? kMillisecondDigits : kFieldDigits;
+        text += ZeroPadded(units.count[unit], digits);
+    }
+    return text;
+}
+
 std::string FormatTimePart(int timeBits, const std::string& separator, int hour, int minute, int second,
                            int millisecond)
 {
-    const std::string h = ZeroPadded(hour, kFieldDigits);
-    const std::string m = ZeroPadded(minute, kFieldDigits);
-    const std::string s = ZeroPadded(second, kFieldDigits);
-    const std::string f = ZeroPadded(millisecond, kMillisecondDigits);
-    switch (timeBits)
-    {
-    case ShowHour:
-        return h;
-    case ShowMinute:
-        return m;
-    case ShowHour | ShowMinute:
-        return h + separator + m;
-    case ShowSecond:
-        return s;
-    case ShowMinute | ShowSecond:
-        return m + separator + s;
-    case ShowHour | ShowMinute | ShowSecond:
-        return h + separator + m + separator + s;
-    case ShowMillisecond:
-        return f;
-    case ShowSecond | ShowMillisecond:
-        return s + kMillisecondMark + f;
-    case ShowMinute | ShowSecond | ShowMillisecond:
-        return m + separator + s + kMillisecondMark + f;
-    case ShowHour | ShowMinute | ShowSecond | ShowMillisecond:
-        return h + separator + m + separator + s + kMillisecondMark + f;
-    default:
+    if ((timeBits & ~kTimeBits) != 0)
         return std::string();
-    }
+    const ShownUnits units = {{(timeBits & ShowHour) != 0, (timeBits & ShowMinute) != 0, (timeBits & ShowSecond) != 0,
+                               (timeBits & ShowMillisecond) != 0},
+                              {hour, minute, second, millisecond}};
+    return JoinShownUnits(units, separator, false);
 }
 
 std::string JoinDateAndTime(const std::string& datePart, bool showsTime, const std::string& timePart)
 {
     return !datePart.empty() && showsTime ? datePart + ' ' + timePart : datePart + timePart;
-}
-
-void SerializeFlags(CSerializer& serializer, int& flags)
-{
-    if (serializer.IsRestoring())
-    {
-        long stored = 0;
-        serializer.ReadLong(stored);
-        flags = static_cast<int>(stored);
-    }
-    else
-    {
-        serializer.WriteLong(flags);
-    }
 }
 
 } // namespace DateTimeText

@@ -7,10 +7,9 @@
 // SystemTimeToFileTime.
 #include "common/datetime/Int64DateFormat.h"
 
-#include "common/datetime/DateTimeSettings.h"
-#include "common/datetime/detail/DateTimeText.h"
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
+#include "common/base/detail/TextScan.h"
+#include "common/datetime/detail/DateTimeText.h"
 
 #include <windows.h>
 
@@ -21,12 +20,10 @@ namespace Common
 
 namespace
 {
-const int kDefaultFlags = ShowYear2 | ShowMonth | ShowDay;
-const int kTimeMask = 0xF0;
+const int kTimeMask = ShowHour | ShowMinute | ShowSecond | ShowMillisecond;
 const char kClockSeparator[] = ":";
 const char kFractionMark = '.';
 const char kAlternativeFractionMark = ',';
-const char kDigits[] = "0123456789";
 
 // Where the fields that a text leaves out start: the first instant of 1 January 2000. No time zone is
 // involved, so a date-only text means the start of its day.
@@ -38,19 +35,13 @@ const int kStartDay = 1;
 // the fields are 16 bits wide.
 const long long kFirstYear = 1601;
 const long long kLastYear = 30827;
-const long long kLastMillisecond = 999;
-const int kFractionDigits = 3;
-const int kFirstFractionWeight = 100;
+const long long kLastMillisecond = DateTimeText::kMsPerSecond - 1;
 // Two-digit years: 70-99 are 1970-1999, 0-69 are 2000-2069.
 const long long kLastNextCenturyYear = 69;
 const int kHighWordShift = 32;
 } // namespace
 
-CInt64DateFormat::CInt64DateFormat() : CNamedFormat(TypeInt64), m_flags(kDefaultFlags)
-{
-}
-
-CInt64DateFormat::CInt64DateFormat(const CInt64DateFormat& other) : CNamedFormat(other), m_flags(other.m_flags)
+CInt64DateFormat::CInt64DateFormat() : CDateFlagsFormat(TypeInt64)
 {
 }
 
@@ -91,16 +82,8 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
     const std::string::size_type mark = rest.find(kFractionMark);
     if (mark != std::string::npos)
     {
-        std::string::size_type end = mark + 1;
-        int weight = kFirstFractionWeight;
-        for (; end < rest.size() && DateTimeText::IsDigit(rest[end]); ++end)
-        {
-            if (end - mark > kFractionDigits)
-                continue; // digits beyond the milliseconds are dropped
-            millisecond += (rest[end] - '0') * weight;
-            weight /= 10;
-            hasMillisecond = true;
-        }
+        const std::string::size_type end = DateTimeText::ReadFractionMs(rest, mark + 1, millisecond);
+        hasMillisecond = end > mark + 1;
         // Only the fraction goes: a date after the time ("14:07:09.250 05/03/2010") is still read.
         rest.erase(mark, end - mark);
     }
@@ -116,7 +99,7 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
     // A date with milliseconds as the only clock field is shown as "05/03/2010 250": the bare count
     // behind the date is the milliseconds.
     if (mark == std::string::npos && msOnlyClock && !pieces.time.empty() &&
-        pieces.time.find_first_not_of(kDigits) == std::string::npos)
+        pieces.time.find_first_not_of(TextScan::kDecimalDigits) == std::string::npos)
     {
         hasMillisecond = DateTimeText::ReadLeadingNumber(pieces.time, millisecond);
         pieces.time.clear();
@@ -148,17 +131,6 @@ bool CInt64DateFormat::ParseInt64Stl(const std::string& text, long long& out, CD
     return true;
 }
 
-bool CInt64DateFormat::IsDateTimeFormat() const
-{
-    return true;
-}
-
-void CInt64DateFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-        DateTimeText::SerializeFlags(serializer, m_flags);
-}
-
 int CInt64DateFormat::GetFlags() const
 {
     return m_flags;
@@ -167,11 +139,6 @@ int CInt64DateFormat::GetFlags() const
 std::string CInt64DateFormat::StaticClassName()
 {
     return "Common::CInt64DateFormat";
-}
-
-CFormat* CInt64DateFormat::CreateInstance()
-{
-    return new CInt64DateFormat();
 }
 
 } // namespace Common

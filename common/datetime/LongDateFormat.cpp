@@ -6,10 +6,8 @@
 // date that was read.
 #include "common/datetime/LongDateFormat.h"
 
-#include "common/datetime/DateTimeSettings.h"
-#include "common/datetime/detail/DateTimeText.h"
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
+#include "common/datetime/detail/DateTimeText.h"
 
 #include <ctime>
 
@@ -20,8 +18,7 @@ namespace Common
 
 namespace
 {
-const int kDefaultFlags = ShowYear2 | ShowMonth | ShowDay;
-const int kTimeMask = 0x70;
+const int kTimeMask = ShowHour | ShowMinute | ShowSecond;
 
 // Where the fields that a text leaves out start. 01:00 keeps a date-only text an hour clear of
 // midnight, so a daylight-saving change at midnight cannot move it to the day before.
@@ -35,21 +32,16 @@ const long long kFirstYear = 1969;
 const long long kLastYear = 2038;
 const long long kLastMonth = 12;
 const long long kLastDayOfMonth = 31;
-const time_t kSecondsPerDay = 86400;
 // Two-digit years: 70-99 are 1970-1999, 0-38 are 2000-2038; 39-69 stay as written and are refused.
 const long long kLastNextCenturyYear = 38;
 const int kTmYearBase = 1900;
 } // namespace
 
-CLongDateFormat::CLongDateFormat() : CNamedFormat(TypeLong), m_flags(kDefaultFlags)
+CLongDateFormat::CLongDateFormat() : CDateFlagsFormat(TypeLong)
 {
 }
 
-CLongDateFormat::CLongDateFormat(int flags) : CNamedFormat(TypeLong), m_flags(flags)
-{
-}
-
-CLongDateFormat::CLongDateFormat(const CLongDateFormat& other) : CNamedFormat(other), m_flags(other.m_flags)
+CLongDateFormat::CLongDateFormat(int flags) : CDateFlagsFormat(TypeLong, flags)
 {
 }
 
@@ -105,7 +97,7 @@ bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObje
     if (seconds < 0)
         return false; // after January 2038 in UTC
     if (lastDayOf1969)
-        seconds -= kSecondsPerDay;
+        seconds -= static_cast<time_t>(DateTimeText::kSecondsPerDay);
     if (seconds < 0)
         return false; // before 1970 in UTC
     // A local time inside a daylight-saving gap is moved by mktime; it may keep its hour, never its day.
@@ -117,17 +109,6 @@ bool CLongDateFormat::ParseLongStl(const std::string& text, long& out, CDataObje
     return true;
 }
 
-bool CLongDateFormat::IsDateTimeFormat() const
-{
-    return true;
-}
-
-void CLongDateFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-        DateTimeText::SerializeFlags(serializer, m_flags);
-}
-
 int CLongDateFormat::GetFlags() const
 {
     return m_flags;
@@ -136,11 +117,6 @@ int CLongDateFormat::GetFlags() const
 std::string CLongDateFormat::StaticClassName()
 {
     return "Common::CLongDateFormat";
-}
-
-CFormat* CLongDateFormat::CreateInstance()
-{
-    return new CLongDateFormat();
 }
 
 long CLongDateFormat::Now()

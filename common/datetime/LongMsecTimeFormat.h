@@ -34,7 +34,6 @@ class CLongMsecTimeFormat : public CNamedFormat<CLongMsecTimeFormat>
 public:
     CLongMsecTimeFormat(); // hours, minutes, seconds and milliseconds; no zero fill, no suffixes
     CLongMsecTimeFormat(int flags, bool zeroFill, const std::string& timeSuffix, const std::string& daySuffix);
-    CLongMsecTimeFormat(const CLongMsecTimeFormat& other);
 
     std::string FormatLongStl(long value, CDataObject* object) const override;
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
@@ -45,13 +44,20 @@ public:
     virtual int GetFlags() const; // the DurationFlags set
 
     static std::string StaticClassName(); // "Common::CLongMsecTimeFormat"
-    static CFormat* CreateInstance();
 
 private:
-    int m_flags;              // DurationFlags: units shown and read
-    bool m_zeroFill;          // show every selected unit, zero-padded
-    std::string m_daySuffix;  // written right after the day count
-    std::string m_timeSuffix; // written right after the time
+    // The settings in the order of the record.
+    struct Settings
+    {
+        int flags;              // DurationFlags: units shown and read
+        bool zeroFill;          // show every selected unit, zero-padded
+        std::string daySuffix;  // written right after the day count
+        std::string timeSuffix; // written right after the time
+    };
+
+    static void ExchangeSettings(CSettingsRecord& record, Settings& settings); // the record after the version
+
+    Settings m_settings; // changed only by Serialize after construction
 };
 
 } // namespace Common

@@ -4,9 +4,9 @@
 //               | fixed notation: half a unit of the last decimal added and truncated, in exact arithmetic.
 #include "common/numeric/FloatFormat.h"
 
-#include "common/numeric/detail/NumberText.h"
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
+#include "common/base/detail/TextScan.h"
+#include "common/numeric/detail/NumberText.h"
 
 #include <cfloat>
 #include <cmath>
@@ -45,26 +45,30 @@ struct Width
 const Width kFloatWidth = {6, 1e-7, 1e10, 1e-6, FLT_MAX, true};
 const Width kDoubleWidth = {9, 1e-10, 1e13, 1e-9, DBL_MAX, false};
 
-const char kFloatClassName[] = "Common::CFloatFormat";
-const char kDoubleClassName[] = "Common::CDoubleFormat";
+template<typename Value> const Width& WidthOf();
 
-bool IsExponentLetter(char c)
+template<> const Width& WidthOf<float>()
 {
-    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+    return kFloatWidth;
+}
+
+template<> const Width& WidthOf<double>()
+{
+    return kDoubleWidth;
 }
 
 // A prefix or suffix that could be read as part of the number would make the text ambiguous: inactive.
 char ActiveAffix(char c)
 {
     const bool numberChar =
-        NumberText::IsDigit(c) || c == '+' || c == '-' || c == ',' || c == '.' || IsExponentLetter(c);
+        TextScan::IsDigit(c) || c == '+' || c == '-' || c == ',' || c == '.' || TextScan::IsExponentLetter(c);
     return NumberText::IsActiveChar(c) && !numberChar ? c : 0;
 }
 
 // The decimal mark is ',' and scientific text has exponent letters: neither can group.
 char ActiveSeparator(char c)
 {
-    const bool numberChar = NumberText::IsDigit(c) || c == kDecimalMark || IsExponentLetter(c);
+    const bool numberChar = TextScan::IsDigit(c) || c == kDecimalMark || TextScan::IsExponentLetter(c);
     return NumberText::IsActiveChar(c) && !numberChar ? c : 0;
 }
 
@@ -190,127 +194,101 @@ bool ParseReal(const FloatSettings& settings, const std::string& text, const Wid
     return NumberText::ParseReal(text, syntax, width.single, out);
 }
 
-// The settings record after the version; a restore reads every field before it changes any.
-void SerializeSettings(CSerializer& serializer, FloatSettings& settings, const Width& width)
+// The settings fields of the record, in stored order; a stored precision is brought into range.
+template<typename Value> void ExchangeFields(CSettingsRecord& record, FloatSettings& settings)
 {
-    if (!serializer.IsRestoring())
-    {
-        serializer.WriteChar(static_cast<char>(settings.precision));
-        serializer.WriteBool(settings.showZero);
-        serializer.WriteBool(settings.keepZeros);
-        serializer.WriteBytes(&settings.prefix, 1);
-        serializer.WriteBytes(&settings.suffix, 1);
-        serializer.WriteBytes(&settings.separator, 1);
-        return;
-    }
-    FloatSettings restored = settings;
-    char precision = 0;
-    serializer.ReadChar(precision);
-    serializer.ReadBool(restored.showZero);
-    serializer.ReadBool(restored.keepZeros);
-    serializer.ReadBytes(&restored.prefix, 1);
-    serializer.ReadBytes(&restored.suffix, 1);
-    serializer.ReadBytes(&restored.separator, 1);
-    restored.precision = ClampPrecision(static_cast<signed char>(precision), width);
-    settings = restored;
+    record.Exchange(settings.precision).Exchange(settings.showZero).Exchange(settings.keepZeros);
+    record.Exchange(settings.prefix).Exchange(settings.suffix).Exchange(settings.separator);
+    settings.precision = ClampPrecision(settings.precision, WidthOf<Value>());
 }
 
 } // namespace
 
-// CFloatFormat
+// CRealFormat
 
-CFloatFormat::CFloatFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
-    : CNamedFormat(TypeFloat),
-      m_settings(MakeSettings(precision, keepZeros, showZero, prefix, suffix, separator, kFloatWidth))
+template<typename Derived, typename Value>
+CRealFormat<Derived, Value>::CRealFormat(int type, char precision, bool keepZeros, bool showZero, char prefix,
+                                         char suffix, char separator)
+    : CNamedFormat<Derived>(type),
+      m_settings(MakeSettings(precision, keepZeros, showZero, prefix, suffix, separator, WidthOf<Value>()))
 {
 }
 
-CFloatFormat::CFloatFormat(const CFloatFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+template<typename Derived, typename Value> void CRealFormat<Derived, Value>::Serialize(CSerializer& serializer)
+{
+    this->SerializeSettings(serializer, m_settings, &ExchangeFields<Value>);
+}
+
+template<typename Derived, typename Value> std::string CRealFormat<Derived, Value>::FormatValue(Value value) const
+{
+    return FormatReal(m_settings, value, WidthOf<Value>());
+}
+
+template<typename Derived, typename Value>
+bool CRealFormat<Derived, Value>::ParseValue(const std::string& text, Value& out) const
+{
+    double value = 0.0;
+    if (!ParseReal(m_settings, text, WidthOf<Value>(), value))
+    {
+        return false;
+    }
+    out = static_cast<Value>(value); // exact for a float: the reader rounded to single precision already
+    return true;
+}
+
+template class CRealFormat<CFloatFormat, float>;
+template class CRealFormat<CDoubleFormat, double>;
+
+// CFloatFormat
+
+CFloatFormat::CFloatFormat() : CRealFormat(TypeFloat, 2, false, true, 0, 0, ' ')
+{
+}
+
+CFloatFormat::CFloatFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
+    : CRealFormat(TypeFloat, precision, keepZeros, showZero, prefix, suffix, separator)
 {
 }
 
 std::string CFloatFormat::FormatFloatStl(float value, CDataObject*) const
 {
-    return FormatReal(m_settings, value, kFloatWidth);
+    return FormatValue(value);
 }
 
 bool CFloatFormat::ParseFloatStl(const std::string& text, float& out, CDataObject*) const
 {
-    double value = 0.0;
-    if (!ParseReal(m_settings, text, kFloatWidth, value))
-    {
-        return false;
-    }
-    out = static_cast<float>(value); // exact: the reader rounded to single precision already
-    return true;
-}
-
-void CFloatFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeSettings(serializer, m_settings, kFloatWidth);
-    }
-}
-
-const FloatSettings& CFloatFormat::GetSettings() const
-{
-    return m_settings;
+    return ParseValue(text, out);
 }
 
 std::string CFloatFormat::StaticClassName()
 {
-    return kFloatClassName;
-}
-
-CFormat* CFloatFormat::CreateInstance()
-{
-    return new CFloatFormat(2, false, true, 0, 0, ' ');
+    return "Common::CFloatFormat";
 }
 
 // CDoubleFormat
 
-CDoubleFormat::CDoubleFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
-    : CNamedFormat(TypeDouble),
-      m_settings(MakeSettings(precision, keepZeros, showZero, prefix, suffix, separator, kDoubleWidth))
+CDoubleFormat::CDoubleFormat() : CRealFormat(TypeDouble, 3, false, true, 0, 0, ' ')
 {
 }
 
-CDoubleFormat::CDoubleFormat(const CDoubleFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+CDoubleFormat::CDoubleFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator)
+    : CRealFormat(TypeDouble, precision, keepZeros, showZero, prefix, suffix, separator)
 {
 }
 
 std::string CDoubleFormat::FormatDoubleStl(double value, CDataObject*) const
 {
-    return FormatReal(m_settings, value, kDoubleWidth);
+    return FormatValue(value);
 }
 
 bool CDoubleFormat::ParseDoubleStl(const std::string& text, double& out, CDataObject*) const
 {
-    return ParseReal(m_settings, text, kDoubleWidth, out);
-}
-
-void CDoubleFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeSettings(serializer, m_settings, kDoubleWidth);
-    }
-}
-
-const FloatSettings& CDoubleFormat::GetSettings() const
-{
-    return m_settings;
+    return ParseValue(text, out);
 }
 
 std::string CDoubleFormat::StaticClassName()
 {
-    return kDoubleClassName;
-}
-
-CFormat* CDoubleFormat::CreateInstance()
-{
-    return new CDoubleFormat(3, false, true, 0, 0, ' ');
+    return "Common::CDoubleFormat";
 }
 
 } // namespace Common

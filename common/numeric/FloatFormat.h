@@ -45,49 +45,57 @@ struct FloatSettings
 // a restored precision is brought into range, and a restore that fails part-way leaves the settings as
 // they were. No lock, no shared state.
 
-// TypeFloat: precision 0-6, zero below 1e-7, scientific from 1e10 and below 1e-6. Default and registry
-// settings: 2 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
-class CFloatFormat : public CNamedFormat<CFloatFormat>
+// CRealFormat is what the two share: the settings, their record and the conversions, with thresholds and
+// precision range chosen by Value (float or double). A member class adds its constructors (the default one
+// holds its default settings, which CreateInstance and the shared default format use), the two typed slots
+// of its type and its class name. Its members are instantiated in FloatFormat.cpp for the two classes only.
+template<typename Derived, typename Value> class CRealFormat : public CNamedFormat<Derived>
 {
 public:
+    void Serialize(CSerializer& serializer) override;
+
+    const FloatSettings& GetSettings() const { return m_settings; }
+
+protected:
+    CRealFormat(int type, char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator);
+
+    std::string FormatValue(Value value) const;
+    bool ParseValue(const std::string& text, Value& out) const;
+
+private:
+    FloatSettings m_settings; // precision in range; changed only by Serialize after construction
+};
+
+// TypeFloat: precision 0-6, zero below 1e-7, scientific from 1e10 and below 1e-6. Default settings:
+// 2 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
+class CFloatFormat : public CRealFormat<CFloatFormat, float>
+{
+public:
+    CFloatFormat();
     CFloatFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator);
-    CFloatFormat(const CFloatFormat& other);
 
     std::string FormatFloatStl(float value, CDataObject* object) const override;
     bool ParseFloatStl(const std::string& text, float& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const FloatSettings& GetSettings() const;
-
     static std::string StaticClassName(); // "Common::CFloatFormat"
-    static CFormat* CreateInstance();     // (2, false, true, 0, 0, ' ')
-
-private:
-    FloatSettings m_settings; // precision in range; changed only by Serialize after construction
 };
 
-// TypeDouble: precision 0-9, zero below 1e-10, scientific from 1e13 and below 1e-9. Default and registry
-// settings: 3 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
-class CDoubleFormat : public CNamedFormat<CDoubleFormat>
+// TypeDouble: precision 0-9, zero below 1e-10, scientific from 1e13 and below 1e-9. Default settings:
+// 3 decimals, trailing zeros dropped, zero shown, no prefix or suffix, grouped by blanks.
+class CDoubleFormat : public CRealFormat<CDoubleFormat, double>
 {
 public:
+    CDoubleFormat();
     CDoubleFormat(char precision, bool keepZeros, bool showZero, char prefix, char suffix, char separator);
-    CDoubleFormat(const CDoubleFormat& other);
 
     std::string FormatDoubleStl(double value, CDataObject* object) const override;
     bool ParseDoubleStl(const std::string& text, double& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const FloatSettings& GetSettings() const;
-
     static std::string StaticClassName(); // "Common::CDoubleFormat"
-    static CFormat* CreateInstance();     // (3, false, true, 0, 0, ' ')
-
-private:
-    FloatSettings m_settings; // precision in range; changed only by Serialize after construction
 };
+
+extern template class CRealFormat<CFloatFormat, float>;
+extern template class CRealFormat<CDoubleFormat, double>;
 
 } // namespace Common
 } // namespace Quorix

@@ -3,9 +3,9 @@
 // signedness. Values travel between them as their signed value and their bit pattern of the width.
 #include "common/numeric/IntegerFormat.h"
 
-#include "common/numeric/detail/NumberText.h"
-#include "common/base/Serializer.h"
 #include "common/base/Value.h"
+#include "common/base/detail/TextScan.h"
+#include "common/numeric/detail/NumberText.h"
 
 #include <type_traits>
 
@@ -105,7 +105,7 @@ template<typename T> bool ReadHexAs(const std::string& text, T& out)
 // A group separator that could be read as a digit would make decimal text ambiguous: it does not group.
 char GroupSeparator(char separator)
 {
-    return NumberText::IsActiveChar(separator) && !NumberText::IsDigit(separator) ? separator : 0;
+    return NumberText::IsActiveChar(separator) && !TextScan::IsDigit(separator) ? separator : 0;
 }
 
 std::string FormatWide(const WideIntegerSettings& settings, long long value, unsigned long long pattern, int hexDigits)
@@ -173,14 +173,14 @@ bool ParseWide(const WideIntegerSettings& settings, const std::string& text, int
 }
 
 // FormatWide and ParseWide for the wide type T, which fixes the width and the signedness.
-template<typename T> std::string FormatWideAs(const WideIntegerSettings& settings, T value)
+template<typename T> std::string FormatAs(const WideIntegerSettings& settings, T value)
 {
     typedef typename std::make_unsigned<T>::type Pattern;
     const int hexDigits = static_cast<int>(sizeof(T)) * kBitsPerByte / kBitsPerHexDigit;
     return FormatWide(settings, static_cast<long long>(value), static_cast<Pattern>(value), hexDigits);
 }
 
-template<typename T> bool ParseWideAs(const WideIntegerSettings& settings, const std::string& text, T& out)
+template<typename T> bool ParseAs(const WideIntegerSettings& settings, const std::string& text, T& out)
 {
     long long value = 0;
     if (!ParseWide(settings, text, static_cast<int>(sizeof(T)) * kBitsPerByte, std::is_signed<T>::value, value))
@@ -246,56 +246,50 @@ bool ParseByte(const ByteIntegerSettings& settings, const std::string& text, boo
     }
 }
 
-// The settings record after the version; a restore reads every field before it changes any.
-void SerializeWideSettings(CSerializer& serializer, WideIntegerSettings& settings)
+// FormatValue and ParseValue of the 8-bit formats: char is signed whatever the compiler's char is.
+std::string FormatAs(const ByteIntegerSettings& settings, char value)
 {
-    if (!serializer.IsRestoring())
-    {
-        serializer.WriteLong(settings.mode);
-        serializer.WriteBool(settings.showZero);
-        serializer.WriteBytes(&settings.separator, 1);
-        serializer.WriteBool(settings.prefix);
-        serializer.WriteBool(settings.pad);
-        return;
-    }
-    WideIntegerSettings restored = settings;
-    long mode = 0;
-    serializer.ReadLong(mode);
-    serializer.ReadBool(restored.showZero);
-    serializer.ReadBytes(&restored.separator, 1);
-    serializer.ReadBool(restored.prefix);
-    serializer.ReadBool(restored.pad);
-    restored.mode = mode;
-    settings = restored;
+    return FormatByte(settings, static_cast<signed char>(value), static_cast<unsigned char>(value));
 }
 
-void SerializeByteSettings(CSerializer& serializer, ByteIntegerSettings& settings)
+std::string FormatAs(const ByteIntegerSettings& settings, unsigned char value)
 {
-    if (!serializer.IsRestoring())
-    {
-        serializer.WriteLong(settings.mode);
-        serializer.WriteBool(settings.showZero);
-        serializer.WriteBool(settings.prefix);
-        serializer.WriteBool(settings.pad);
-        return;
-    }
-    ByteIntegerSettings restored = settings;
-    long mode = 0;
-    serializer.ReadLong(mode);
-    serializer.ReadBool(restored.showZero);
-    serializer.ReadBool(restored.prefix);
-    serializer.ReadBool(restored.pad);
-    restored.mode = mode;
-    settings = restored;
+    return FormatByte(settings, value, value);
 }
 
-const char kCharClassName[] = "Common::CCharFormat";
-const char kUCharClassName[] = "Common::CUCharFormat";
-const char kShortClassName[] = "Common::CShortFormat";
-const char kUShortClassName[] = "Common::CUShortFormat";
-const char kLongClassName[] = "Common::CLongFormat";
-const char kULongClassName[] = "Common::CULongFormat";
-const char kInt64ClassName[] = "Common::CInt64Format";
+bool ParseAs(const ByteIntegerSettings& settings, const std::string& text, char& out)
+{
+    unsigned char pattern = 0;
+    if (!ParseByte(settings, text, true, pattern))
+    {
+        return false;
+    }
+    out = static_cast<char>(pattern);
+    return true;
+}
+
+bool ParseAs(const ByteIntegerSettings& settings, const std::string& text, unsigned char& out)
+{
+    return ParseByte(settings, text, false, out);
+}
+
+// The settings fields of the record, in stored order.
+void ExchangeFields(CSettingsRecord& record, WideIntegerSettings& settings)
+{
+    record.Exchange(settings.mode).Exchange(settings.showZero).Exchange(settings.separator);
+    record.Exchange(settings.prefix).Exchange(settings.pad);
+}
+
+void ExchangeFields(CSettingsRecord& record, ByteIntegerSettings& settings)
+{
+    record.Exchange(settings.mode).Exchange(settings.showZero).Exchange(settings.prefix).Exchange(settings.pad);
+}
+
+// Default settings: the 8-bit formats show the character, the wide ones grouped decimal; only the 16-bit
+// ones pad their hexadecimal text.
+const ByteIntegerSettings kByteDefaults = {IntegerModeChar, true, true, true};
+const WideIntegerSettings kWide16Defaults = {IntegerModeDecimal, true, ' ', true, true};
+const WideIntegerSettings kWideDefaults = {IntegerModeDecimal, true, ' ', true, false};
 
 } // namespace
 
@@ -391,353 +385,214 @@ bool FromHex32(const std::string& text, unsigned long& out)
     return ReadHexAs(text, out);
 }
 
+// CIntegerFormat
+
+template<typename Derived, typename Value, typename Settings>
+void CIntegerFormat<Derived, Value, Settings>::Serialize(CSerializer& serializer)
+{
+    this->SerializeSettings(serializer, m_settings, ExchangeFields);
+}
+
+template<typename Derived, typename Value, typename Settings>
+std::string CIntegerFormat<Derived, Value, Settings>::FormatValue(Value value) const
+{
+    return FormatAs(m_settings, value);
+}
+
+template<typename Derived, typename Value, typename Settings>
+bool CIntegerFormat<Derived, Value, Settings>::ParseValue(const std::string& text, Value& out) const
+{
+    return ParseAs(m_settings, text, out);
+}
+
+template class CIntegerFormat<CCharFormat, char, ByteIntegerSettings>;
+template class CIntegerFormat<CUCharFormat, unsigned char, ByteIntegerSettings>;
+template class CIntegerFormat<CShortFormat, short, WideIntegerSettings>;
+template class CIntegerFormat<CUShortFormat, unsigned short, WideIntegerSettings>;
+template class CIntegerFormat<CLongFormat, long, WideIntegerSettings>;
+template class CIntegerFormat<CULongFormat, unsigned long, WideIntegerSettings>;
+template class CIntegerFormat<CInt64Format, long long, WideIntegerSettings>;
+
 // CCharFormat
 
-CCharFormat::CCharFormat(int mode, bool showZero, bool prefix, bool pad)
-    : CNamedFormat(TypeChar), m_settings{mode, showZero, prefix, pad}
+CCharFormat::CCharFormat() : CIntegerFormat(TypeChar, kByteDefaults)
 {
 }
 
-CCharFormat::CCharFormat(const CCharFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+CCharFormat::CCharFormat(int mode, bool showZero, bool prefix, bool pad)
+    : CIntegerFormat(TypeChar, {mode, showZero, prefix, pad})
 {
 }
 
 std::string CCharFormat::FormatCharStl(char value, CDataObject*) const
 {
-    return FormatByte(m_settings, static_cast<signed char>(value), static_cast<unsigned char>(value));
+    return FormatValue(value);
 }
 
 bool CCharFormat::ParseCharStl(const std::string& text, char& out, CDataObject*) const
 {
-    unsigned char pattern = 0;
-    if (!ParseByte(m_settings, text, true, pattern))
-    {
-        return false;
-    }
-    out = static_cast<char>(pattern);
-    return true;
-}
-
-void CCharFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeByteSettings(serializer, m_settings);
-    }
-}
-
-const ByteIntegerSettings& CCharFormat::GetSettings() const
-{
-    return m_settings;
-}
-
-int CCharFormat::GetMode() const
-{
-    return m_settings.mode;
+    return ParseValue(text, out);
 }
 
 std::string CCharFormat::StaticClassName()
 {
-    return kCharClassName;
-}
-
-CFormat* CCharFormat::CreateInstance()
-{
-    return new CCharFormat(IntegerModeChar, true, true, true);
+    return "Common::CCharFormat";
 }
 
 // CUCharFormat
 
-CUCharFormat::CUCharFormat(int mode, bool showZero, bool prefix, bool pad)
-    : CNamedFormat(TypeUChar), m_settings{mode, showZero, prefix, pad}
+CUCharFormat::CUCharFormat() : CIntegerFormat(TypeUChar, kByteDefaults)
 {
 }
 
-CUCharFormat::CUCharFormat(const CUCharFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+CUCharFormat::CUCharFormat(int mode, bool showZero, bool prefix, bool pad)
+    : CIntegerFormat(TypeUChar, {mode, showZero, prefix, pad})
 {
 }
 
 std::string CUCharFormat::FormatUCharStl(unsigned char value, CDataObject*) const
 {
-    return FormatByte(m_settings, value, value);
+    return FormatValue(value);
 }
 
 bool CUCharFormat::ParseUCharStl(const std::string& text, unsigned char& out, CDataObject*) const
 {
-    return ParseByte(m_settings, text, false, out);
-}
-
-void CUCharFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeByteSettings(serializer, m_settings);
-    }
-}
-
-const ByteIntegerSettings& CUCharFormat::GetSettings() const
-{
-    return m_settings;
-}
-
-int CUCharFormat::GetMode() const
-{
-    return m_settings.mode;
+    return ParseValue(text, out);
 }
 
 std::string CUCharFormat::StaticClassName()
 {
-    return kUCharClassName;
-}
-
-CFormat* CUCharFormat::CreateInstance()
-{
-    return new CUCharFormat(IntegerModeChar, true, true, true);
+    return "Common::CUCharFormat";
 }
 
 // CShortFormat
 
-CShortFormat::CShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CNamedFormat(TypeShort), m_settings{mode, showZero, separator, prefix, pad}
+CShortFormat::CShortFormat() : CIntegerFormat(TypeShort, kWide16Defaults)
 {
 }
 
-CShortFormat::CShortFormat(const CShortFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+CShortFormat::CShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CIntegerFormat(TypeShort, {mode, showZero, separator, prefix, pad})
 {
 }
 
 std::string CShortFormat::FormatShortStl(short value, CDataObject*) const
 {
-    return FormatWideAs(m_settings, value);
+    return FormatValue(value);
 }
 
 bool CShortFormat::ParseShortStl(const std::string& text, short& out, CDataObject*) const
 {
-    return ParseWideAs(m_settings, text, out);
-}
-
-void CShortFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeWideSettings(serializer, m_settings);
-    }
-}
-
-const WideIntegerSettings& CShortFormat::GetSettings() const
-{
-    return m_settings;
-}
-
-int CShortFormat::GetMode() const
-{
-    return m_settings.mode;
+    return ParseValue(text, out);
 }
 
 std::string CShortFormat::StaticClassName()
 {
-    return kShortClassName;
-}
-
-CFormat* CShortFormat::CreateInstance()
-{
-    return new CShortFormat(IntegerModeDecimal, true, ' ', true, true);
+    return "Common::CShortFormat";
 }
 
 // CUShortFormat
 
-CUShortFormat::CUShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CNamedFormat(TypeUShort), m_settings{mode, showZero, separator, prefix, pad}
+CUShortFormat::CUShortFormat() : CIntegerFormat(TypeUShort, kWide16Defaults)
 {
 }
 
-CUShortFormat::CUShortFormat(const CUShortFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+CUShortFormat::CUShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CIntegerFormat(TypeUShort, {mode, showZero, separator, prefix, pad})
 {
 }
 
 std::string CUShortFormat::FormatUShortStl(unsigned short value, CDataObject*) const
 {
-    return FormatWideAs(m_settings, value);
+    return FormatValue(value);
 }
 
 bool CUShortFormat::ParseUShortStl(const std::string& text, unsigned short& out, CDataObject*) const
 {
-    return ParseWideAs(m_settings, text, out);
-}
-
-void CUShortFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeWideSettings(serializer, m_settings);
-    }
-}
-
-const WideIntegerSettings& CUShortFormat::GetSettings() const
-{
-    return m_settings;
-}
-
-int CUShortFormat::GetMode() const
-{
-    return m_settings.mode;
+    return ParseValue(text, out);
 }
 
 std::string CUShortFormat::StaticClassName()
 {
-    return kUShortClassName;
-}
-
-CFormat* CUShortFormat::CreateInstance()
-{
-    return new CUShortFormat(IntegerModeDecimal, true, ' ', true, true);
+    return "Common::CUShortFormat";
 }
 
 // CLongFormat
 
-CLongFormat::CLongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CNamedFormat(TypeLong), m_settings{mode, showZero, separator, prefix, pad}
+CLongFormat::CLongFormat() : CIntegerFormat(TypeLong, kWideDefaults)
 {
 }
 
-CLongFormat::CLongFormat(const CLongFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+CLongFormat::CLongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CIntegerFormat(TypeLong, {mode, showZero, separator, prefix, pad})
 {
 }
 
 std::string CLongFormat::FormatLongStl(long value, CDataObject*) const
 {
-    return FormatWideAs(m_settings, value);
+    return FormatValue(value);
 }
 
 bool CLongFormat::ParseLongStl(const std::string& text, long& out, CDataObject*) const
 {
-    return ParseWideAs(m_settings, text, out);
-}
-
-void CLongFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeWideSettings(serializer, m_settings);
-    }
-}
-
-const WideIntegerSettings& CLongFormat::GetSettings() const
-{
-    return m_settings;
-}
-
-int CLongFormat::GetMode() const
-{
-    return m_settings.mode;
+    return ParseValue(text, out);
 }
 
 std::string CLongFormat::StaticClassName()
 {
-    return kLongClassName;
-}
-
-CFormat* CLongFormat::CreateInstance()
-{
-    return new CLongFormat(IntegerModeDecimal, true, ' ', true, false);
+    return "Common::CLongFormat";
 }
 
 // CULongFormat
 
-CULongFormat::CULongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CNamedFormat(TypeULong), m_settings{mode, showZero, separator, prefix, pad}
+CULongFormat::CULongFormat() : CIntegerFormat(TypeULong, kWideDefaults)
 {
 }
 
-CULongFormat::CULongFormat(const CULongFormat& other) : CNamedFormat(other), m_settings(other.m_settings)
+CULongFormat::CULongFormat(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CIntegerFormat(TypeULong, {mode, showZero, separator, prefix, pad})
 {
 }
 
 std::string CULongFormat::FormatULongStl(unsigned long value, CDataObject*) const
 {
-    return FormatWideAs(m_settings, value);
+    return FormatValue(value);
 }
 
 bool CULongFormat::ParseULongStl(const std::string& text, unsigned long& out, CDataObject*) const
 {
-    return ParseWideAs(m_settings, text, out);
-}
-
-void CULongFormat::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeWideSettings(serializer, m_settings);
-    }
-}
-
-const WideIntegerSettings& CULongFormat::GetSettings() const
-{
-    return m_settings;
-}
-
-int CULongFormat::GetMode() const
-{
-    return m_settings.mode;
+    return ParseValue(text, out);
 }
 
 std::string CULongFormat::StaticClassName()
 {
-    return kULongClassName;
-}
-
-CFormat* CULongFormat::CreateInstance()
-{
-    return new CULongFormat(IntegerModeDecimal, true, ' ', true, false);
+    return "Common::CULongFormat";
 }
 
 // CInt64Format
 
-CInt64Format::CInt64Format(int mode, bool showZero, char separator, bool prefix, bool pad)
-    : CNamedFormat(TypeInt64), m_settings{mode, showZero, separator, prefix, pad}
+CInt64Format::CInt64Format() : CIntegerFormat(TypeInt64, kWideDefaults)
 {
 }
 
-CInt64Format::CInt64Format(const CInt64Format& other) : CNamedFormat(other), m_settings(other.m_settings)
+CInt64Format::CInt64Format(int mode, bool showZero, char separator, bool prefix, bool pad)
+    : CIntegerFormat(TypeInt64, {mode, showZero, separator, prefix, pad})
 {
 }
 
 std::string CInt64Format::FormatInt64Stl(long long value, CDataObject*) const
 {
-    return FormatWideAs(m_settings, value);
+    return FormatValue(value);
 }
 
 bool CInt64Format::ParseInt64Stl(const std::string& text, long long& out, CDataObject*) const
 {
-    return ParseWideAs(m_settings, text, out);
-}
-
-void CInt64Format::Serialize(CSerializer& serializer)
-{
-    if (SerializeVersion(serializer))
-    {
-        SerializeWideSettings(serializer, m_settings);
-    }
-}
-
-const WideIntegerSettings& CInt64Format::GetSettings() const
-{
-    return m_settings;
-}
-
-int CInt64Format::GetMode() const
-{
-    return m_settings.mode;
+    return ParseValue(text, out);
 }
 
 std::string CInt64Format::StaticClassName()
 {
-    return kInt64ClassName;
-}
-
-CFormat* CInt64Format::CreateInstance()
-{
-    return new CInt64Format(IntegerModeDecimal, true, ' ', true, false);
+    return "Common::CInt64Format";
 }
 
 } // namespace Common

@@ -66,167 +66,135 @@ struct ByteIntegerSettings
 // for a short).
 // The record (Serialize) is {int32 version 1, int32 mode, bool showZero, [separator byte,] bool prefix,
 // bool pad}; a restore that fails part-way leaves the settings as they were. No lock, no shared state.
-
-// TypeChar (signed 8-bit): decimal "-128" to "127", two hexadecimal digits of the bit pattern, or the
-// character itself. Default and registry settings: character mode, prefix, pad.
-class CCharFormat : public CNamedFormat<CCharFormat>
+//
+// CIntegerFormat is what the seven share: the settings (WideIntegerSettings or ByteIntegerSettings), their
+// record and the conversions for the width and signedness of Value. A member class adds its constructors
+// (the default one holds its default settings, which CreateInstance and the shared default format use),
+// the two typed slots of its type and its class name. Its members are instantiated in IntegerFormat.cpp
+// for the seven classes only.
+template<typename Derived, typename Value, typename Settings> class CIntegerFormat : public CNamedFormat<Derived>
 {
 public:
+    void Serialize(CSerializer& serializer) override;
+
+    const Settings& GetSettings() const { return m_settings; }
+    int GetMode() const { return m_settings.mode; }
+
+protected:
+    CIntegerFormat(int type, const Settings& settings) : CNamedFormat<Derived>(type), m_settings(settings) {}
+
+    std::string FormatValue(Value value) const;
+    bool ParseValue(const std::string& text, Value& out) const;
+
+private:
+    Settings m_settings; // changed only by Serialize after construction
+};
+
+// TypeChar (signed 8-bit): decimal "-128" to "127", two hexadecimal digits of the bit pattern, or the
+// character itself. Default settings: character mode, showZero, prefix, pad.
+class CCharFormat : public CIntegerFormat<CCharFormat, char, ByteIntegerSettings>
+{
+public:
+    CCharFormat();
     CCharFormat(int mode, bool showZero, bool prefix, bool pad);
-    CCharFormat(const CCharFormat& other);
 
     std::string FormatCharStl(char value, CDataObject* object) const override;
     bool ParseCharStl(const std::string& text, char& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const ByteIntegerSettings& GetSettings() const;
-    int GetMode() const;
-
     static std::string StaticClassName(); // "Common::CCharFormat"
-    static CFormat* CreateInstance();     // (character, true, true, true)
-
-private:
-    ByteIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
 // TypeUChar (unsigned 8-bit): decimal "0" to "255", two hexadecimal digits, or the character itself.
-// Default and registry settings: character mode, prefix, pad.
-class CUCharFormat : public CNamedFormat<CUCharFormat>
+// Default settings: character mode, showZero, prefix, pad.
+class CUCharFormat : public CIntegerFormat<CUCharFormat, unsigned char, ByteIntegerSettings>
 {
 public:
+    CUCharFormat();
     CUCharFormat(int mode, bool showZero, bool prefix, bool pad);
-    CUCharFormat(const CUCharFormat& other);
 
     std::string FormatUCharStl(unsigned char value, CDataObject* object) const override;
     bool ParseUCharStl(const std::string& text, unsigned char& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const ByteIntegerSettings& GetSettings() const;
-    int GetMode() const;
-
     static std::string StaticClassName(); // "Common::CUCharFormat"
-    static CFormat* CreateInstance();     // (character, true, true, true)
-
-private:
-    ByteIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
-// TypeShort (signed 16-bit), four hexadecimal digits. Default and registry settings: decimal, grouped by
+// TypeShort (signed 16-bit), four hexadecimal digits. Default settings: decimal, showZero, grouped by
 // blanks, prefix, pad.
-class CShortFormat : public CNamedFormat<CShortFormat>
+class CShortFormat : public CIntegerFormat<CShortFormat, short, WideIntegerSettings>
 {
 public:
+    CShortFormat();
     CShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
-    CShortFormat(const CShortFormat& other);
 
     std::string FormatShortStl(short value, CDataObject* object) const override;
     bool ParseShortStl(const std::string& text, short& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const WideIntegerSettings& GetSettings() const;
-    int GetMode() const;
-
     static std::string StaticClassName(); // "Common::CShortFormat"
-    static CFormat* CreateInstance();     // (decimal, true, ' ', true, true)
-
-private:
-    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
-// TypeUShort (unsigned 16-bit), four hexadecimal digits. Default and registry settings: decimal, grouped by
+// TypeUShort (unsigned 16-bit), four hexadecimal digits. Default settings: decimal, showZero, grouped by
 // blanks, prefix, pad.
-class CUShortFormat : public CNamedFormat<CUShortFormat>
+class CUShortFormat : public CIntegerFormat<CUShortFormat, unsigned short, WideIntegerSettings>
 {
 public:
+    CUShortFormat();
     CUShortFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
-    CUShortFormat(const CUShortFormat& other);
 
     std::string FormatUShortStl(unsigned short value, CDataObject* object) const override;
     bool ParseUShortStl(const std::string& text, unsigned short& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const WideIntegerSettings& GetSettings() const;
-    int GetMode() const;
-
     static std::string StaticClassName(); // "Common::CUShortFormat"
-    static CFormat* CreateInstance();     // (decimal, true, ' ', true, true)
-
-private:
-    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
-// TypeLong (signed 32-bit), eight hexadecimal digits. Default and registry settings: decimal, grouped by
+// TypeLong (signed 32-bit), eight hexadecimal digits. Default settings: decimal, showZero, grouped by
 // blanks, prefix, no pad.
-class CLongFormat : public CNamedFormat<CLongFormat>
+class CLongFormat : public CIntegerFormat<CLongFormat, long, WideIntegerSettings>
 {
 public:
+    CLongFormat();
     CLongFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
-    CLongFormat(const CLongFormat& other);
 
     std::string FormatLongStl(long value, CDataObject* object) const override;
     bool ParseLongStl(const std::string& text, long& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const WideIntegerSettings& GetSettings() const;
-    int GetMode() const;
-
     static std::string StaticClassName(); // "Common::CLongFormat"
-    static CFormat* CreateInstance();     // (decimal, true, ' ', true, false)
-
-private:
-    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
-// TypeULong (unsigned 32-bit), eight hexadecimal digits. Default and registry settings: decimal, grouped by
+// TypeULong (unsigned 32-bit), eight hexadecimal digits. Default settings: decimal, showZero, grouped by
 // blanks, prefix, no pad.
-class CULongFormat : public CNamedFormat<CULongFormat>
+class CULongFormat : public CIntegerFormat<CULongFormat, unsigned long, WideIntegerSettings>
 {
 public:
+    CULongFormat();
     CULongFormat(int mode, bool showZero, char separator, bool prefix, bool pad);
-    CULongFormat(const CULongFormat& other);
 
     std::string FormatULongStl(unsigned long value, CDataObject* object) const override;
     bool ParseULongStl(const std::string& text, unsigned long& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const WideIntegerSettings& GetSettings() const;
-    int GetMode() const;
-
     static std::string StaticClassName(); // "Common::CULongFormat"
-    static CFormat* CreateInstance();     // (decimal, true, ' ', true, false)
-
-private:
-    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
 
-// TypeInt64 (signed 64-bit), sixteen hexadecimal digits. Default and registry settings: decimal, grouped by
+// TypeInt64 (signed 64-bit), sixteen hexadecimal digits. Default settings: decimal, showZero, grouped by
 // blanks, prefix, no pad.
-class CInt64Format : public CNamedFormat<CInt64Format>
+class CInt64Format : public CIntegerFormat<CInt64Format, long long, WideIntegerSettings>
 {
 public:
+    CInt64Format();
     CInt64Format(int mode, bool showZero, char separator, bool prefix, bool pad);
-    CInt64Format(const CInt64Format& other);
 
     std::string FormatInt64Stl(long long value, CDataObject* object) const override;
     bool ParseInt64Stl(const std::string& text, long long& out, CDataObject* object) const override;
 
-    void Serialize(CSerializer& serializer) override;
-
-    const WideIntegerSettings& GetSettings() const;
-    int GetMode() const;
-
     static std::string StaticClassName(); // "Common::CInt64Format"
-    static CFormat* CreateInstance();     // (decimal, true, ' ', true, false)
-
-private:
-    WideIntegerSettings m_settings; // changed only by Serialize after construction
 };
+
+extern template class CIntegerFormat<CCharFormat, char, ByteIntegerSettings>;
+extern template class CIntegerFormat<CUCharFormat, unsigned char, ByteIntegerSettings>;
+extern template class CIntegerFormat<CShortFormat, short, WideIntegerSettings>;
+extern template class CIntegerFormat<CUShortFormat, unsigned short, WideIntegerSettings>;
+extern template class CIntegerFormat<CLongFormat, long, WideIntegerSettings>;
+extern template class CIntegerFormat<CULongFormat, unsigned long, WideIntegerSettings>;
+extern template class CIntegerFormat<CInt64Format, long long, WideIntegerSettings>;
 
 } // namespace Common
 } // namespace Quorix

@@ -3,6 +3,8 @@
 // without a decimal point, snprintf's "%e" digits), so neither its locale nor its exponent width shows.
 #include "common/numeric/detail/NumberText.h"
 
+#include "common/base/detail/TextScan.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,11 @@ namespace Common
 {
 namespace NumberText
 {
+
+using TextScan::IsBlank;
+using TextScan::IsDigit;
+using TextScan::IsExponentLetter;
+using TextScan::LowerAscii;
 
 namespace
 {
@@ -111,16 +118,6 @@ bool Decompose(double value, unsigned long long& mantissa, int& exponent)
     mantissa = static_cast<unsigned long long>(std::ldexp(fraction, kMantissaBits));
     exponent = binaryExponent - kMantissaBits;
     return true;
-}
-
-bool IsExponentLetter(char c)
-{
-    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
-}
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool IsInfinityWord(const std::string& text, size_t pos)
@@ -257,16 +254,6 @@ bool SplitReal(const std::string& text, const RealSyntax& syntax, RealParts& par
 }
 
 } // namespace
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 bool IsActiveChar(char c)
 {

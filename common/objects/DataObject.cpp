@@ -2,15 +2,18 @@
 // object record, and the sink list with its notifications.
 //
 // Typed getter/setter -> GetField(id) -> type check -> the field's typed accessor on the pair's object.
-// GetValue/SetValue/text -> VisitType(field type) -> the same typed path for the field's carrier type.
+// GetValue/SetValue/text -> VisitField: the field, then the trait of its type -> the same typed path for
+// the field's carrier type.
 // NotifyUpdate/NotifyDestroy -> copy the sinks under the lock -> call them with no lock held.
 #include "common/objects/DataObject.h"
 
 #include "common/base/CritSection.h"
-#include "common/objects/Field.h"
-#include "common/objects/FieldMap.h"
 #include "common/base/Format.h"
 #include "common/base/Serializer.h"
+#include "common/base/detail/ValueTypeTraits.h"
+#include "common/objects/Field.h"
+#include "common/objects/FieldMap.h"
+#include "common/objects/detail/DataObjectHelpers.h"
 
 #include <cmath>
 #include <exception>
@@ -32,152 +35,19 @@ namespace
 {
 const long kRecordVersion = 1;
 
-template<typename T> struct Tag
-{
-    typedef T type;
-};
-
-// Calls visit(Tag<T>()) with the carrier type T of a ValueType 1-13; other codes give fallback.
-template<typename R, typename Visitor> R VisitType(int type, Visitor visit, R fallback)
-{
-    switch (type)
-    {
-    case TypeMfcString:
-        return visit(Tag<CString>());
-    case TypeStlString:
-        return visit(Tag<std::string>());
-    case TypeChar:
-        return visit(Tag<char>());
-    case TypeUChar:
-        return visit(Tag<unsigned char>());
-    case TypeShort:
-        return visit(Tag<short>());
-    case TypeUShort:
-        return visit(Tag<unsigned short>());
-    case TypeLong:
-        return visit(Tag<long>());
-    case TypeULong:
-        return visit(Tag<unsigned long>());
-    case TypeInt64:
-        return visit(Tag<long long>());
-    case TypeBool:
-        return visit(Tag<bool>());
-    case TypeFloat:
-        return visit(Tag<float>());
-    case TypeDouble:
-        return visit(Tag<double>());
-    case TypePointer:
-        return visit(Tag<void*>());
-    default:
-        return fallback;
-    }
-}
-
-template<typename T> int TypeCodeOf()
-{
-    return FieldDetail::AccessorType<T>::kType;
-}
-
-// clang-format off
-// The payload of a value known to be of T's type.
-const CString& PayloadOf(const CValue& value, Tag<CString>) { return value.GetMfcString(); }
-const std::string& PayloadOf(const CValue& value, Tag<std::string>) { return value.GetStlString(); }
-char PayloadOf(const CValue& value, Tag<char>) { return value.GetChar(); }
-unsigned char PayloadOf(const CValue& value, Tag<unsigned char>) { return value.GetUChar(); }
-short PayloadOf(const CValue& value, Tag<short>) { return value.GetShort(); }
-unsigned short PayloadOf(const CValue& value, Tag<unsigned short>) { return value.GetUShort(); }
-long PayloadOf(const CValue& value, Tag<long>) { return value.GetLong(); }
-unsigned long PayloadOf(const CValue& value, Tag<unsigned long>) { return value.GetULong(); }
-long long PayloadOf(const CValue& value, Tag<long long>) { return value.GetInt64(); }
-bool PayloadOf(const CValue& value, Tag<bool>) { return value.GetBool(); }
-float PayloadOf(const CValue& value, Tag<float>) { return value.GetFloat(); }
-double PayloadOf(const CValue& value, Tag<double>) { return value.GetDouble(); }
-void* PayloadOf(const CValue& value, Tag<void*>) { return value.GetPointer(); }
-// clang-format on
-
-// clang-format off
-// The typed formatting operation of a value's type.
-CString FormatAsMfc(const CFormat& f, const CString& v, CDataObject* o) { return f.FormatMfcStringMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, const std::string& v, CDataObject* o) { return f.FormatStlStringMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, char v, CDataObject* o) { return f.FormatCharMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, unsigned char v, CDataObject* o) { return f.FormatUCharMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, short v, CDataObject* o) { return f.FormatShortMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, unsigned short v, CDataObject* o) { return f.FormatUShortMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, long v, CDataObject* o) { return f.FormatLongMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, unsigned long v, CDataObject* o) { return f.FormatULongMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, long long v, CDataObject* o) { return f.FormatInt64Mfc(v, o); }
-CString FormatAsMfc(const CFormat& f, bool v, CDataObject* o) { return f.FormatBoolMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, float v, CDataObject* o) { return f.FormatFloatMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, double v, CDataObject* o) { return f.FormatDoubleMfc(v, o); }
-CString FormatAsMfc(const CFormat& f, void* v, CDataObject* o) { return f.FormatPointerMfc(v, o); }
-
-std::string FormatAsStl(const CFormat& f, const CString& v, CDataObject* o) { return f.FormatMfcStringStl(v, o); }
-std::string FormatAsStl(const CFormat& f, const std::string& v, CDataObject* o) { return f.FormatStlStringStl(v, o); }
-std::string FormatAsStl(const CFormat& f, char v, CDataObject* o) { return f.FormatCharStl(v, o); }
-std::string FormatAsStl(const CFormat& f, unsigned char v, CDataObject* o) { return f.FormatUCharStl(v, o); }
-std::string FormatAsStl(const CFormat& f, short v, CDataObject* o) { return f.FormatShortStl(v, o); }
-std::string FormatAsStl(const CFormat& f, unsigned short v, CDataObject* o) { return f.FormatUShortStl(v, o); }
-std::string FormatAsStl(const CFormat& f, long v, CDataObject* o) { return f.FormatLongStl(v, o); }
-std::string FormatAsStl(const CFormat& f, unsigned long v, CDataObject* o) { return f.FormatULongStl(v, o); }
-std::string FormatAsStl(const CFormat& f, long long v, CDataObject* o) { return f.FormatInt64Stl(v, o); }
-std::string FormatAsStl(const CFormat& f, bool v, CDataObject* o) { return f.FormatBoolStl(v, o); }
-std::string FormatAsStl(const CFormat& f, float v, CDataObject* o) { return f.FormatFloatStl(v, o); }
-std::string FormatAsStl(const CFormat& f, double v, CDataObject* o) { return f.FormatDoubleStl(v, o); }
-std::string FormatAsStl(const CFormat& f, void* v, CDataObject* o) { return f.FormatPointerStl(v, o); }
-// clang-format on
-
-// clang-format off
-// The typed parsing operation of an out-value's type.
-bool ParseAs(const CFormat& f, const CString& t, CString& v, CDataObject* o) { return f.ParseMfcStringMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, std::string& v, CDataObject* o) { return f.ParseStlStringMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, char& v, CDataObject* o) { return f.ParseCharMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, unsigned char& v, CDataObject* o) { return f.ParseUCharMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, short& v, CDataObject* o) { return f.ParseShortMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, unsigned short& v, CDataObject* o) { return f.ParseUShortMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, long& v, CDataObject* o) { return f.ParseLongMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, unsigned long& v, CDataObject* o) { return f.ParseULongMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, long long& v, CDataObject* o) { return f.ParseInt64Mfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, bool& v, CDataObject* o) { return f.ParseBoolMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, float& v, CDataObject* o) { return f.ParseFloatMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, double& v, CDataObject* o) { return f.ParseDoubleMfc(t, v, o); }
-bool ParseAs(const CFormat& f, const CString& t, void*& v, CDataObject* o) { return f.ParsePointerMfc(t, v, o); }
-
-bool ParseAs(const CFormat& f, const std::string& t, CString& v, CDataObject* o) { return f.ParseMfcStringStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, std::string& v, CDataObject* o) { return f.ParseStlStringStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, char& v, CDataObject* o) { return f.ParseCharStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, unsigned char& v, CDataObject* o) { return f.ParseUCharStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, short& v, CDataObject* o) { return f.ParseShortStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, unsigned short& v, CDataObject* o) { return f.ParseUShortStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, long& v, CDataObject* o) { return f.ParseLongStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, unsigned long& v, CDataObject* o) { return f.ParseULongStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, long long& v, CDataObject* o) { return f.ParseInt64Stl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, bool& v, CDataObject* o) { return f.ParseBoolStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, float& v, CDataObject* o) { return f.ParseFloatStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, double& v, CDataObject* o) { return f.ParseDoubleStl(t, v, o); }
-bool ParseAs(const CFormat& f, const std::string& t, void*& v, CDataObject* o) { return f.ParsePointerStl(t, v, o); }
-// clang-format on
-
-// clang-format off
-// A text refused by a string field's format is stored as it is, in the field's string kind.
-void AsFieldText(const CString& text, CString& out) { out = text; }
-void AsFieldText(const CString& text, std::string& out) { out = ToStlString(text); }
-void AsFieldText(const std::string& text, CString& out) { out = ToMfcString(text); }
-void AsFieldText(const std::string& text, std::string& out) { out = text; }
-// clang-format on
-
 // Every numeric and bool value fits a long double exactly (64-bit mantissa), so it is the common ground
 // on which a conversion is checked for exactness.
 static_assert(std::numeric_limits<long double>::digits >= 64, "long double must hold every 64-bit integer");
 
 bool AsLongDouble(const CValue& value, long double& out)
 {
-    return VisitType(
+    return VisitValueType(
         value.GetType(),
-        [&](auto tag) -> bool
+        [&](auto trait)
         {
-            if constexpr (std::is_arithmetic<typename decltype(tag)::type>::value)
+            if constexpr (decltype(trait)::kIsNumber)
             {
-                out = PayloadOf(value, tag); // a bool gives 0 or 1
+                out = trait.Get(value); // a bool gives 0 or 1
                 return true;
             }
             else
@@ -227,18 +97,15 @@ template<typename T> bool ExactNumber(long double number, T& out)
 // themselves (bools only from 0 and 1), the two string kinds between each other. Nothing else converts.
 template<typename T> bool ConvertExactly(const CValue& value, T& out)
 {
-    if constexpr (std::is_same<T, CString>::value)
+    if constexpr (TraitOfCarrier<T>::kIsString)
     {
-        if (value.GetType() != TypeStlString)
+        // Only the other string kind reaches here.
+        if (value.GetType() == TypeMfcString)
+            out = TextAs<T>(value.GetMfcString());
+        else if (value.GetType() == TypeStlString)
+            out = TextAs<T>(value.GetStlString());
+        else
             return false;
-        out = ToMfcString(value.GetStlString());
-        return true;
-    }
-    else if constexpr (std::is_same<T, std::string>::value)
-    {
-        if (value.GetType() != TypeMfcString)
-            return false;
-        out = ToStlString(value.GetMfcString());
         return true;
     }
     else if constexpr (std::is_same<T, void*>::value)
@@ -254,24 +121,26 @@ template<typename T> bool ConvertExactly(const CValue& value, T& out)
     }
 }
 
-const CFormat& ChooseFormat(const CFormat* given, const CField& field)
-{
-    if (given != nullptr)
-        return *given;
-    if (field.GetFormat() != nullptr)
-        return *field.GetFormat();
-    return *CFormat::GetDefaultFormat(field.GetType());
-}
-
 bool IsUsable(const CDataObject::FieldRef& ref)
 {
     return ref.first != nullptr && ref.second != nullptr;
 }
 
+// Calls visit(ref, trait) with the found field and the trait of its type; fallback without a usable
+// field or for a field of no known type.
+template<typename R, typename Visitor> R VisitField(CDataObject& self, int id, Visitor visit, R fallback)
+{
+    const CDataObject::FieldRef ref = self.GetField(id);
+    if (!IsUsable(ref))
+        return fallback;
+    return VisitValueType(
+        ref.first->GetType(), [&](auto trait) -> R { return visit(ref, trait); }, fallback);
+}
+
 template<typename T> T CallGetter(CDataObject& self, int id)
 {
     const CDataObject::FieldRef ref = self.GetField(id);
-    if (!IsUsable(ref) || ref.first->GetType() != TypeCodeOf<T>())
+    if (!IsUsable(ref) || ref.first->GetType() != ValueTypeOf<T>())
         return T();
     const CTypedFieldGetter<T>* getter = ref.first->GetTypedGetter<T>();
     return getter != nullptr ? getter->Get(*ref.second) : T();
@@ -280,7 +149,7 @@ template<typename T> T CallGetter(CDataObject& self, int id)
 template<typename T> bool CallSetter(CDataObject& self, int id, const T& value)
 {
     const CDataObject::FieldRef ref = self.GetField(id);
-    if (!IsUsable(ref) || ref.first->GetType() != TypeCodeOf<T>())
+    if (!IsUsable(ref) || ref.first->GetType() != ValueTypeOf<T>())
         return false;
     const CTypedFieldSetter<T>* setter = ref.first->GetTypedSetter<T>();
     if (setter == nullptr)
@@ -291,50 +160,37 @@ template<typename T> bool CallSetter(CDataObject& self, int id, const T& value)
 
 template<typename Text> Text GetText(CDataObject& self, int id, const CFormat* format)
 {
-    const CDataObject::FieldRef ref = self.GetField(id);
-    if (!IsUsable(ref))
-        return Text();
-    const CFormat& chosen = ChooseFormat(format, *ref.first);
-    return VisitType(
-        ref.first->GetType(),
-        [&](auto tag) -> Text
+    return VisitField(
+        self, id,
+        [&](const CDataObject::FieldRef& ref, auto trait) -> Text
         {
-            typedef typename decltype(tag)::type T;
+            typedef CarrierOf<decltype(trait)> T;
             const CTypedFieldGetter<T>* getter = ref.first->GetTypedGetter<T>();
             if (getter == nullptr)
                 return Text();
-            if constexpr (std::is_same<Text, CString>::value)
-                return FormatAsMfc(chosen, getter->Get(*ref.second), ref.second);
-            else
-                return FormatAsStl(chosen, getter->Get(*ref.second), ref.second);
+            const CFormat& chosen = ChooseFormat(format, ref.first, trait.kType);
+            return FormatAs<Text>(trait, chosen, getter->Get(*ref.second), ref.second);
         },
         Text());
 }
 
 template<typename Text> bool SetText(CDataObject& self, int id, const Text& text, const CFormat* format)
 {
-    const CDataObject::FieldRef ref = self.GetField(id);
-    if (!IsUsable(ref))
-        return false;
-    const CFormat& chosen = ChooseFormat(format, *ref.first);
-    return VisitType(
-        ref.first->GetType(),
-        [&](auto tag) -> bool
+    return VisitField(
+        self, id,
+        [&](const CDataObject::FieldRef& ref, auto trait) -> bool
         {
-            typedef typename decltype(tag)::type T;
+            typedef CarrierOf<decltype(trait)> T;
             const CTypedFieldSetter<T>* setter = ref.first->GetTypedSetter<T>();
             if (setter == nullptr)
                 return false;
             T parsed = T();
-            const bool accepted = ParseAs(chosen, text, parsed, ref.second);
-            if constexpr (std::is_same<T, CString>::value || std::is_same<T, std::string>::value)
+            if (!trait.Parse(ChooseFormat(format, ref.first, trait.kType), text, parsed, ref.second))
             {
-                if (!accepted)
-                    AsFieldText(text, parsed);
-            }
-            else if (!accepted)
-            {
-                return false;
+                if constexpr (decltype(trait)::kIsString)
+                    parsed = TextAs<T>(text); // a string field takes a refused text as it is
+                else
+                    return false;
             }
             setter->Set(*ref.second, parsed);
             return true;
@@ -342,6 +198,27 @@ template<typename Text> bool SetText(CDataObject& self, int id, const Text& text
         false);
 }
 } // namespace
+
+const CFormat& ChooseFormat(const CFormat* given, const CField* field, int fallbackType)
+{
+    if (given != nullptr)
+        return *given;
+    if (field != nullptr && field->GetFormat() != nullptr)
+        return *field->GetFormat();
+    return *CFormat::GetDefaultFormat(fallbackType);
+}
+
+void WriteObjectRecord(CSerializer& serializer, const std::set<int>& ids, CDataObject& object)
+{
+    serializer.WriteLong(kRecordVersion);
+    serializer.WriteLong(static_cast<long>(ids.size()));
+    for (int id : ids)
+    {
+        CValue value = object.GetValue(id);
+        serializer.WriteLong(id);
+        serializer.SerializeValue(value);
+    }
+}
 
 void CDataObject::ISink::OnFieldsUpdated(const std::set<int>& ids, CDataObject* object)
 {
@@ -441,14 +318,11 @@ void* CDataObject::GetPointer(int id) { return CallGetter<void*>(*this, id); }
 
 CValue CDataObject::GetValue(int id)
 {
-    const FieldRef ref = GetField(id);
-    if (!IsUsable(ref))
-        return CValue();
-    return VisitType(
-        ref.first->GetType(),
-        [&](auto tag) -> CValue
+    return VisitField(
+        *this, id,
+        [](const FieldRef& ref, auto trait)
         {
-            typedef typename decltype(tag)::type T;
+            typedef CarrierOf<decltype(trait)> T;
             const CTypedFieldGetter<T>* getter = ref.first->GetTypedGetter<T>();
             return CValue(getter != nullptr ? getter->Get(*ref.second) : T());
         },
@@ -473,20 +347,17 @@ bool CDataObject::SetPointer(int id, void* value) { return CallSetter(*this, id,
 
 bool CDataObject::SetValue(int id, const CValue& value)
 {
-    const FieldRef ref = GetField(id);
-    if (!IsUsable(ref))
-        return false;
-    return VisitType(
-        ref.first->GetType(),
-        [&](auto tag) -> bool
+    return VisitField(
+        *this, id,
+        [&](const FieldRef& ref, auto trait)
         {
-            typedef typename decltype(tag)::type T;
+            typedef CarrierOf<decltype(trait)> T;
             const CTypedFieldSetter<T>* setter = ref.first->GetTypedSetter<T>();
             if (setter == nullptr)
                 return false;
-            if (value.GetType() == TypeCodeOf<T>())
+            if (value.GetType() == trait.kType)
             {
-                setter->Set(*ref.second, PayloadOf(value, tag));
+                setter->Set(*ref.second, trait.Get(value));
                 return true;
             }
             T converted = T();
@@ -538,14 +409,7 @@ void CDataObject::Serialize(CSerializer& serializer)
         std::set<int> ids;
         for (const FieldRef& ref : fields)
             ids.insert(ref.first->GetId());
-        serializer.WriteLong(kRecordVersion);
-        serializer.WriteLong(static_cast<long>(ids.size()));
-        for (int id : ids)
-        {
-            CValue value = GetValue(id);
-            serializer.WriteLong(id);
-            serializer.SerializeValue(value);
-        }
+        WriteObjectRecord(serializer, ids, *this);
         return;
     }
     long version = 0;

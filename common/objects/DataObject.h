@@ -31,11 +31,14 @@ class CSerializer;
 // A sink removed on one thread may still receive a notification that another thread had already begun.
 // The accessors take no lock: a derived class that is changed from several threads guards its members.
 //
-// Field ids are the application's; in notifications -1 stands for all fields and -2 for no field.
-// Data objects are not copied.
+// Field ids are the application's; in notifications kAllFieldsId (-1) stands for all fields and
+// kNoFieldId (-2) for no field. Data objects are not copied.
 class CDataObject
 {
 public:
+    static constexpr int kAllFieldsId = -1; // notifications: every field changed
+    static constexpr int kNoFieldId = -2;   // notifications: no particular field
+
     // A field found for an object: the field and the object whose class's accessors it calls.
     typedef std::pair<CField*, CDataObject*> FieldRef;
 

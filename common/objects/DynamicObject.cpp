@@ -5,13 +5,14 @@
 #include "common/objects/DynamicObject.h"
 
 #include "common/base/CritSection.h"
-#include "common/objects/Field.h"
-#include "common/objects/FieldMap.h"
 #include "common/base/Format.h"
 #include "common/base/Serializer.h"
+#include "common/objects/Field.h"
+#include "common/objects/FieldMap.h"
+#include "common/objects/detail/DataObjectHelpers.h"
 
 #include <map>
-#include <vector>
+#include <type_traits>
 
 namespace Quorix
 {
@@ -20,13 +21,9 @@ namespace Common
 
 namespace
 {
-const int kAllFieldsId = -1; // notifications: every field changed
-const int kNoFieldId = -2;   // notifications: no particular field
-const long kRecordVersion = 1;
-
 bool IsReservedId(int id)
 {
-    return id == kAllFieldsId || id == kNoFieldId;
+    return id == CDataObject::kAllFieldsId || id == CDataObject::kNoFieldId;
 }
 } // namespace
 
@@ -180,39 +177,6 @@ bool CDynamicObject::SetValue(int id, const CValue& value)
     return true;
 }
 
-namespace
-{
-// The format of a text read: the given one, else the field's own, else the default of fallbackType.
-const CFormat& ChooseFormat(const CFormat* given, const CField* field, int fallbackType)
-{
-    if (given != nullptr)
-        return *given;
-    if (field != nullptr && field->GetFormat() != nullptr)
-        return *field->GetFormat();
-    return *CFormat::GetDefaultFormat(fallbackType);
-}
-
-CString FormatValue(const CFormat& format, const CValue& value, CDataObject* object, CString*)
-{
-    return format.FormatMfc(value, object);
-}
-
-std::string FormatValue(const CFormat& format, const CValue& value, CDataObject* object, std::string*)
-{
-    return format.FormatStl(value, object);
-}
-
-bool ParseValue(const CFormat& format, const CString& text, CValue& value, CDataObject* object)
-{
-    return format.ParseMfc(text, value, object);
-}
-
-bool ParseValue(const CFormat& format, const std::string& text, CValue& value, CDataObject* object)
-{
-    return format.ParseStl(text, value, object);
-}
-} // namespace
-
 template<typename Text> Text CDynamicObject::GetTextOf(int id, const CFormat* format)
 {
     CScopedLock guard(m_pImpl->lock);
@@ -221,7 +185,10 @@ template<typename Text> Text CDynamicObject::GetTextOf(int id, const CFormat* fo
         return Text();
     CField* field = m_pImpl->fieldMap ? m_pImpl->fieldMap->GetField(id) : nullptr;
     const CFormat& chosen = ChooseFormat(format, field, value.GetType());
-    return FormatValue(chosen, value, this, static_cast<Text*>(nullptr));
+    if constexpr (std::is_same<Text, CString>::value)
+        return chosen.FormatMfc(value, this);
+    else
+        return chosen.FormatStl(value, this);
 }
 
 template<typename Text> bool CDynamicObject::SetTextOf(int id, const Text& text, const CFormat* format)
@@ -240,7 +207,10 @@ template<typename Text> bool CDynamicObject::SetTextOf(int id, const Text& text,
         CValue result = found != m_pImpl->values.end() ? found->second : CValue();
         if (result.GetType() != TypeNone && result.GetType() != chosen.GetType())
             return false;
-        parsed = ParseValue(chosen, text, result, this);
+        if constexpr (std::is_same<Text, CString>::value)
+            parsed = chosen.ParseMfc(text, result, this);
+        else
+            parsed = chosen.ParseStl(text, result, this);
         if (!parsed)
             return false;
         if (found != m_pImpl->values.end())
@@ -280,20 +250,13 @@ void CDynamicObject::Serialize(CSerializer& serializer)
         CDataObject::Serialize(serializer);
         return;
     }
-    std::vector<int> ids;
+    std::set<int> ids;
     {
         CScopedLock guard(m_pImpl->lock);
         for (const auto& entry : m_pImpl->values)
-            ids.push_back(entry.first);
+            ids.insert(ids.end(), entry.first);
     }
-    serializer.WriteLong(kRecordVersion);
-    serializer.WriteLong(static_cast<long>(ids.size()));
-    for (int id : ids)
-    {
-        CValue value = GetValue(id);
-        serializer.WriteLong(id);
-        serializer.SerializeValue(value);
-    }
+    WriteObjectRecord(serializer, ids, *this);
 }
 
 bool CDynamicObject::AddField(CField* field)

@@ -4,6 +4,7 @@
 #include "common/objects/Field.h"
 
 #include <map>
+#include <memory>
 
 namespace Quorix
 {
@@ -12,7 +13,7 @@ namespace Common
 
 struct CFieldMap::Impl
 {
-    std::map<int, CField*> fields; // by id, ascending; every field owned, none null
+    std::map<int, std::unique_ptr<CField>> fields; // by id, ascending; owned, none null
 };
 
 CFieldMap::CFieldMap() : m_pImpl(new Impl)
@@ -21,28 +22,27 @@ CFieldMap::CFieldMap() : m_pImpl(new Impl)
 
 CFieldMap::~CFieldMap()
 {
-    for (const auto& entry : m_pImpl->fields)
-        delete entry.second;
-    delete m_pImpl;
 }
 
 bool CFieldMap::AddField(int id, CField* field)
 {
-    if (field == nullptr)
+    if (field == nullptr || m_pImpl->fields.count(id) != 0)
         return false;
-    return m_pImpl->fields.insert(std::make_pair(id, field)).second;
+    // The entry is made before it takes the field, so a failed allocation leaves the field the caller's.
+    m_pImpl->fields[id].reset(field);
+    return true;
 }
 
 CField* CFieldMap::GetField(int id) const
 {
-    std::map<int, CField*>::const_iterator found = m_pImpl->fields.find(id);
-    return found != m_pImpl->fields.end() ? found->second : nullptr;
+    const auto found = m_pImpl->fields.find(id);
+    return found != m_pImpl->fields.end() ? found->second.get() : nullptr;
 }
 
 void CFieldMap::GetFields(std::set<CField*>& out) const
 {
     for (const auto& entry : m_pImpl->fields)
-        out.insert(entry.second);
+        out.insert(entry.second.get());
 }
 
 void CFieldMap::GetFieldIds(std::set<int>& out) const

@@ -2,6 +2,7 @@
 #ifndef COMMON_OBJECTS_FIELDMAP_H
 #define COMMON_OBJECTS_FIELDMAP_H
 
+#include <memory>
 #include <set>
 
 namespace Quorix
@@ -33,7 +34,7 @@ public:
 
 private:
     struct Impl;
-    Impl* m_pImpl; // owned
+    std::unique_ptr<Impl> m_pImpl; // owned, never null
 };
 
 } // namespace Common

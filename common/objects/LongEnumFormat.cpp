@@ -97,25 +97,29 @@ bool CLongEnumFormat::IsEnumFormat() const
 
 void CLongEnumFormat::Serialize(CSerializer& serializer)
 {
-    if (!serializer.IsRestoring())
+    SerializeSettings(serializer, *m_pTable, &CLongEnumFormat::ExchangeTable);
+}
+
+// Restoring builds the table anew from the record alone.
+void CLongEnumFormat::ExchangeTable(CSettingsRecord& record, Table& table)
+{
+    CSerializer& serializer = record.Serializer();
+    if (!record.IsRestoring())
     {
-        SerializeVersion(serializer);
-        serializer.WriteLong(static_cast<long>(m_pTable->order.size()));
-        for (long value : m_pTable->order)
+        serializer.WriteLong(static_cast<long>(table.order.size()));
+        for (long value : table.order)
             serializer.WriteLong(value);
-        serializer.WriteLong(static_cast<long>(m_pTable->items.size()));
-        for (const auto& item : m_pTable->items)
+        serializer.WriteLong(static_cast<long>(table.items.size()));
+        for (const auto& item : table.items)
         {
             serializer.WriteLong(item.first);
             serializer.WriteStlString(item.second);
         }
         return;
     }
-    if (!SerializeVersion(serializer))
-        return;
     // Counts are read entry by entry, never reserved: a count larger than the data ends with the
     // serializer's short-input exception after at most the record's own size in reads.
-    std::unique_ptr<Table> table(new Table);
+    table = Table();
     std::set<long> listed;
     const long listCount = ReadCount(serializer);
     for (long i = 0; i < listCount; ++i)
@@ -123,7 +127,7 @@ void CLongEnumFormat::Serialize(CSerializer& serializer)
         long value = 0;
         serializer.ReadLong(value);
         if (listed.insert(value).second)
-            table->order.push_back(value);
+            table.order.push_back(value);
     }
     const long itemCount = ReadCount(serializer);
     for (long i = 0; i < itemCount; ++i)
@@ -132,18 +136,17 @@ void CLongEnumFormat::Serialize(CSerializer& serializer)
         std::string text;
         serializer.ReadLong(value);
         serializer.ReadStlString(text);
-        table->items[value] = text; // a value stored twice keeps the later text
+        table.items[value] = text; // a value stored twice keeps the later text
     }
     // Restore the invariant: a listed value without an item shows as the empty text, an unlisted item
     // joins the end of the order.
-    for (long value : table->order)
-        table->items.insert(std::make_pair(value, std::string()));
-    for (const auto& item : table->items)
+    for (long value : table.order)
+        table.items.insert(std::make_pair(value, std::string()));
+    for (const auto& item : table.items)
     {
         if (listed.count(item.first) == 0)
-            table->order.push_back(item.first);
+            table.order.push_back(item.first);
     }
-    m_pTable.swap(table);
 }
 
 bool CLongEnumFormat::GetItems(ItemList& out) const
@@ -187,11 +190,6 @@ const std::string& CLongEnumFormat::GetItemText(long value) const
 std::string CLongEnumFormat::StaticClassName()
 {
     return "Common::CLongEnumFormat";
-}
-
-CFormat* CLongEnumFormat::CreateInstance()
-{
-    return new CLongEnumFormat();
 }
 
 } // namespace Common

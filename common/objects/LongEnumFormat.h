@@ -62,11 +62,12 @@ public:
     virtual const std::string& GetItemText(long value) const;
 
     static std::string StaticClassName(); // "Common::CLongEnumFormat"
-    static CFormat* CreateInstance();     // no items
 
 private:
     struct Table;
-    std::unique_ptr<Table> m_pTable; // owned, never null
+
+    static void ExchangeTable(CSettingsRecord& record, Table& table); // the record after the version
+    std::unique_ptr<Table> m_pTable;                                  // owned, never null
 };
 
 } // namespace Common

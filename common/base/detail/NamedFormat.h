@@ -3,8 +3,10 @@
 #define COMMON_BASE_DETAIL_NAMEDFORMAT_H
 
 #include "common/base/Format.h"
+#include "common/base/detail/SettingsRecord.h"
 
 #include <string>
+#include <utility>
 
 namespace Quorix
 {
@@ -12,9 +14,11 @@ namespace Common
 {
 
 // Sits between CFormat and a concrete format (class CBoolFormat : public CNamedFormat<CBoolFormat>) and
-// answers the three members that only restate the class: Clone (Derived's copy constructor),
-// GetClassName (Derived::StaticClassName()) and IsSerializable (true). Derived still writes its
-// Serialize, its StaticClassName and its CreateInstance. Adds no state.
+// answers the members that only restate the class: Clone (Derived's copy constructor), GetClassName
+// (Derived::StaticClassName()), IsSerializable (true), CreateInstance (Derived's default constructor,
+// which holds the class's default settings) and Serialize for a format without settings (the version
+// alone). Derived still writes its StaticClassName, and a format with settings its Serialize, through
+// SerializeSettings. Adds no state.
 template<typename Derived> class CNamedFormat : public CFormat
 {
 public:
@@ -26,6 +30,27 @@ public:
     std::string GetClassName() const override { return Derived::StaticClassName(); }
 
     bool IsSerializable() const override { return true; }
+
+    void Serialize(CSerializer& serializer) override { SerializeVersion(serializer); }
+
+    // A new format with the default settings; the caller owns it.
+    static CFormat* CreateInstance() { return new Derived(); }
+
+protected:
+    // The record of a format with settings: the version (SerializeVersion), then the fields that exchange
+    // lists. The fields are exchanged on a copy that replaces settings only after a restore has read all
+    // of them: a record cut short raises and changes no setting, and storing never changes one.
+    template<typename Settings>
+    void SerializeSettings(CSerializer& serializer, Settings& settings, void (*exchange)(CSettingsRecord&, Settings&))
+    {
+        if (!SerializeVersion(serializer))
+            return;
+        CSettingsRecord record(serializer);
+        Settings copy = settings;
+        exchange(record, copy);
+        if (record.IsRestoring())
+            settings = std::move(copy);
+    }
 };
 
 } // namespace Common

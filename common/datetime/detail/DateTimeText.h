@@ -1,8 +1,11 @@
-// Text helpers shared by the date and time formats: number tokens, the split of a text into a date and a
-// time text, the hand-out of tokens to calendar fields, the checks of what was read, the date and time
-// parts of a shown text and the flags record. Private to the date and time formats' sources.
+// Text helpers shared by the date and time formats: time constants, number tokens and fractions of a
+// second, the split of a text into a date and a time text, the hand-out of tokens to calendar fields, the
+// checks of what was read, and the date and time parts of a shown text. Private to the date and time
+// formats' sources.
 #ifndef COMMON_DATETIME_DETAIL_DATETIMETEXT_H
 #define COMMON_DATETIME_DETAIL_DATETIMETEXT_H
+
+#include "common/datetime/DateTimeSettings.h"
 
 #include <string>
 #include <vector>
@@ -11,11 +14,25 @@ namespace Quorix
 {
 namespace Common
 {
-
-class CSerializer;
-
 namespace DateTimeText
 {
+
+const long long kMsPerSecond = 1000;
+const long long kSecondsPerMinute = 60;
+const long long kMinutesPerHour = 60;
+const long long kHoursPerDay = 24;
+const long long kMsPerMinute = kSecondsPerMinute * kMsPerSecond;
+const long long kMsPerHour = kMinutesPerHour * kMsPerMinute;
+const long long kMsPerDay = kHoursPerDay * kMsPerHour;
+const long long kSecondsPerDay = kHoursPerDay * kMinutesPerHour * kSecondsPerMinute;
+
+const int kFieldDigits = 2;         // shown clock fields, months, days and two-digit years
+const int kMillisecondDigits = 3;   // shown milliseconds
+const char kMillisecondMark = '.';  // before the milliseconds of a shown time
+const char kFractionMarks[] = ".,"; // either starts a fraction of a second in a text read
+const char kBlanks[] = " \t";       // split a text into its date and time text
+
+const int kDateMask = ShowYear4 | ShowYear2 | ShowMonth | ShowDay; // the date bits of DateTimeFlags
 
 // Number tokens saturate here: beyond every field's range, and small enough that a duration's units
 // multiplied out stay inside 64 bits.
@@ -58,10 +75,13 @@ struct Pieces
     bool isSeparable = true; // false when one piece holds both date and time marks; both texts are empty then
 };
 
-bool IsDigit(char ch);
-
 // Drops what stands before the first digit and after the last one; a text without digits becomes empty.
 std::string TrimToDigits(const std::string& text);
+
+// Reads the digit run at pos as a decimal fraction of a second: its first three digits are the
+// milliseconds (weights 100, 10, 1), later ones are dropped. Answers the position after the run (pos for
+// no digit, ms then 0).
+std::string::size_type ReadFractionMs(const std::string& text, std::string::size_type pos, long long& ms);
 
 // Reads a number token: blanks and tabs, then at least one digit; the digit run saturates at kNumberCap and
 // what follows it is ignored. False, value unchanged, when no digit leads.
@@ -117,17 +137,37 @@ std::string ZeroPadded(long long value, int digits);
 // The date part of a shown text for the flags' date bits (empty for the combinations without a layout).
 std::string FormatDatePart(int flags, const Marks& marks, long long year, int month, int day);
 
-// The clock part for the time bits (0x10 hour, 0x20 minute, 0x40 second, 0x80 millisecond), the clock
-// fields joined by the separator and the milliseconds behind '.'; empty for a combination with a gap.
+// The units of a shown time, largest first.
+enum ClockUnit
+{
+    ClockHours,
+    ClockMinutes,
+    ClockSeconds,
+    ClockMilliseconds,
+    ClockUnitCount
+};
+
+// The units a time text shows and their counts (not negative; a count may exceed its unit's range).
+struct ShownUnits
+{
+    bool shown[ClockUnitCount];
+    long long count[ClockUnitCount];
+};
+
+// The shown units, largest first: hours, minutes and seconds with two digits joined by the separator,
+// milliseconds with three behind '.'. With trimLeading the leading units that count zero are left out
+// (never the last shown one) and the first unit written has no padding. Empty when no unit is shown or
+// the shown units do not form one unbroken run.
+std::string JoinShownUnits(const ShownUnits& units, const std::string& separator, bool trimLeading);
+
+// The clock part for the time bits (ShowHour to ShowMillisecond): JoinShownUnits of those fields, every
+// one padded; empty for a combination with a gap or with other bits.
 std::string FormatTimePart(int timeBits, const std::string& separator, int hour, int minute, int second,
                            int millisecond);
 
 // A shown date and time: the date part, a blank when it is not empty and the format shows time fields,
 // then the time part.
 std::string JoinDateAndTime(const std::string& datePart, bool showsTime, const std::string& timePart);
-
-// The flags record of a date or time format after its version: one int32. Restoring replaces flags.
-void SerializeFlags(CSerializer& serializer, int& flags);
 
 } // namespace DateTimeText
 } // namespace Common

@@ -12,10 +12,8 @@ namespace Common
 namespace NumberText
 {
 
-bool IsDigit(char c);      // '0'-'9' only, whatever the locale
-bool IsBlank(char c);      // blank, tab, carriage return, line feed
 bool IsActiveChar(char c); // a character setting takes effect: its code, read as a signed char, is 32-127
-std::string TrimBlanks(const std::string& text);
+std::string TrimBlanks(const std::string& text); // without the TextScan::IsBlank characters at either end
 
 // The decimal digits of magnitude after a "-" when negative, grouped in threes from the right by
 // separator; 0 writes no separator.

@@ -2,6 +2,7 @@
 #include "common/base/Value.h"
 
 #include "common/base/Serializer.h"
+#include "common/base/detail/ValueTypeTraits.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,14 @@ TEST(Value, EqualityAndOrderFollowTheTypeRules)
         {"float NaN is neither", CValue(std::numeric_limits<float>::quiet_NaN()), CValue(1.0f), false, false, false},
         {"double NaN equals nothing", CValue(nan), CValue(nan), false, false, false},
         {"double zero and negative zero", CValue(0.0), CValue(-0.0), true, false, false},
+        {"negative doubles order by value", CValue(-1.0), CValue(-2.0), false, true, false},
+        {"negative float below positive", CValue(-1.5f), CValue(0.25f), false, false, true},
+        {"float denormal above negative zero", CValue(std::numeric_limits<float>::denorm_min()), CValue(-0.0f), false,
+         true, false},
+        {"double infinity above the largest", CValue(std::numeric_limits<double>::infinity()),
+         CValue(std::numeric_limits<double>::max()), false, true, false},
+        {"float negative infinity below the lowest", CValue(-std::numeric_limits<float>::infinity()),
+         CValue(std::numeric_limits<float>::lowest()), false, false, true},
         {"std::string longer is greater", CValue(std::string("ab")), CValue(std::string("a")), false, true, false},
         {"std::string bytes are unsigned", CValue(std::string("\xE9")), CValue(std::string("A")), false, true, false},
         {"std::string after embedded zero", CValue(Text("a\0b", 3)), CValue(Text("a\0a", 3)), false, true, false},
@@ -239,6 +248,104 @@ TEST(Value, ShortRecordRaisesAndLeavesTheValueEmpty)
             EXPECT_STREQ("Not enough space to restore the value", e.what()) << hex;
         }
         EXPECT_EQ(TypeNone, value.GetType()) << hex;
+    }
+}
+
+struct BitPatternCase
+{
+    const char* name;
+    const char* hex; // a whole value record
+};
+
+// Float and double payloads travel as bits: a value that passed through the FPU would come back with a
+// signalling NaN quieted.
+TEST(Value, FloatingRecordsStoreBackByteForByte)
+{
+    const BitPatternCase cases[] = {
+        {"float signalling NaN", "01 0B 01 00 80 7F"},
+        {"float signalling NaN, sign and payload set", "01 0B 55 55 A5 FF"},
+        {"float quiet NaN", "01 0B 00 00 C0 7F"},
+        {"float quiet NaN with payload", "01 0B 34 12 C0 FF"},
+        {"float negative zero", "01 0B 00 00 00 80"},
+        {"float smallest denormal", "01 0B 01 00 00 00"},
+        {"float largest negative denormal", "01 0B FF FF 7F 80"},
+        {"float infinity", "01 0B 00 00 80 7F"},
+        {"double signalling NaN", "01 0C FF FF FF FF FF FF F7 7F"},
+        {"double signalling NaN, lowest payload", "01 0C 01 00 00 00 00 00 F0 FF"},
+        {"double quiet NaN", "01 0C 00 00 00 00 00 00 F8 7F"},
+        {"double negative zero", "01 0C 00 00 00 00 00 00 00 80"},
+        {"double smallest denormal", "01 0C 01 00 00 00 00 00 00 00"},
+        {"double largest negative denormal", "01 0C FF FF FF FF FF FF 0F 80"},
+    };
+    for (const BitPatternCase& c : cases)
+    {
+        QxTest::Reader reader(FromHex(c.hex));
+        CValue restored;
+        reader.serializer.SerializeValue(restored);
+        EXPECT_EQ(c.hex, ToHex(Record(restored))) << c.name << ": restored";
+
+        CValue copied(restored);
+        EXPECT_EQ(c.hex, ToHex(Record(copied))) << c.name << ": copy constructed";
+        CValue assigned(5L);
+        assigned = restored;
+        EXPECT_EQ(c.hex, ToHex(Record(assigned))) << c.name << ": assigned";
+    }
+}
+
+TEST(Value, FloatingEqualityIsNumericOverTheStoredBits)
+{
+    const struct
+    {
+        const char* name;
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"float signalling NaN is unequal to itself", "01 0B 01 00 80 7F", "01 0B 01 00 80 7F", false},
+        {"double signalling NaN is unequal to itself", "01 0C FF FF FF FF FF FF F7 7F", "01 0C FF FF FF FF FF FF F7 7F",
+         false},
+        {"float zero equals negative zero", "01 0B 00 00 00 00", "01 0B 00 00 00 80", true},
+        {"double zero equals negative zero", "01 0C 00 00 00 00 00 00 00 00", "01 0C 00 00 00 00 00 00 00 80", true},
+        {"float denormal equals itself", "01 0B 01 00 00 00", "01 0B 01 00 00 00", true},
+        {"float denormal differs from zero", "01 0B 01 00 00 00", "01 0B 00 00 00 00", false},
+        {"double denormal differs from negative zero", "01 0C 01 00 00 00 00 00 00 80", "01 0C 00 00 00 00 00 00 00 80",
+         false},
+        {"double infinity equals itself", "01 0C 00 00 00 00 00 00 F0 7F", "01 0C 00 00 00 00 00 00 F0 7F", true},
+    };
+    for (const auto& c : cases)
+    {
+        QxTest::Reader readerA(FromHex(c.a));
+        QxTest::Reader readerB(FromHex(c.b));
+        CValue a;
+        CValue b;
+        readerA.serializer.SerializeValue(a);
+        readerB.serializer.SerializeValue(b);
+        EXPECT_EQ(c.equal, a.IsEqual(b)) << c.name;
+        EXPECT_EQ(c.equal, b.IsEqual(a)) << c.name;
+    }
+}
+
+// Every code 1-13 reaches the trait of its own code, whose setter makes a value of that code that its
+// getter reads back; every other code gets the fallback.
+TEST(ValueTypeVisitor, EachCodeReachesItsOwnTraitAndOthersTheFallback)
+{
+    const int kFallback = -1000;
+    const int kWrongAccessors = -2000;
+    for (int code = -1; code <= TypePointer + 2; ++code)
+    {
+        const int reached = VisitValueType(
+            code,
+            [](auto trait)
+            {
+                typedef CarrierOf<decltype(trait)> T;
+                CValue value;
+                if (!trait.Set(value, T()) || value.GetType() != trait.kType || !(trait.Get(value) == T()))
+                    return kWrongAccessors;
+                return ValueTypeOf<T>() == trait.kType ? trait.kType : kWrongAccessors;
+            },
+            kFallback);
+        const bool known = code >= TypeMfcString && code <= TypePointer;
+        EXPECT_EQ(known ? code : kFallback, reached) << "code " << code;
     }
 }
 

@@ -4,9 +4,9 @@
 #ifndef TESTS_COMMON_DATETIME_DATETIMETESTSUPPORT_H
 #define TESTS_COMMON_DATETIME_DATETIMETESTSUPPORT_H
 
-#include "common/datetime/DateTimeSettings.h"
 #include "common/base/Format.h"
 #include "common/base/Serializer.h"
+#include "common/datetime/DateTimeSettings.h"
 #include "support/ByteRecords.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,22 @@
 
 namespace QxDateTimeTest
 {
+
+using Quorix::Common::ShowDay;
+using Quorix::Common::ShowHour;
+using Quorix::Common::ShowMillisecond;
+using Quorix::Common::ShowMinute;
+using Quorix::Common::ShowMonth;
+using Quorix::Common::ShowSecond;
+using Quorix::Common::ShowYear2;
+using Quorix::Common::ShowYear4;
+
+// Flag words the cases name often.
+const int kDayMonthYear2 = ShowDay | ShowMonth | ShowYear2; // the date formats' default
+const int kDayMonthYear4 = ShowDay | ShowMonth | ShowYear4;
+const int kDateBits = ShowYear4 | ShowYear2 | ShowMonth | ShowDay;
+const int kClock = ShowHour | ShowMinute | ShowSecond;
+const int kClockMs = kClock | ShowMillisecond;
 
 // Days from 1 January 1970 to the given Gregorian date (negative before).
 inline long long DaysFromCivil(long long year, int month, int day)
@@ -42,41 +58,41 @@ inline long long FileTimeOf(long long year, int month, int day, int hour = 0, in
     return ms * 10000;
 }
 
-// Whether the date bits (flags & 0x0F) have a date layout: the others show no date at all.
+// Whether the date bits (flags & kDateBits) have a date layout: the others show no date at all.
 inline bool ShowsDate(int flags)
 {
-    switch (flags & 0x0F)
+    switch (flags & kDateBits)
     {
-    case 0x1:
-    case 0x2:
-    case 0x4:
-    case 0x5:
-    case 0x6:
-    case 0x8:
-    case 0xC:
-    case 0xD:
-    case 0xE:
+    case ShowYear4:
+    case ShowYear2:
+    case ShowMonth:
+    case ShowYear4 | ShowMonth:
+    case ShowYear2 | ShowMonth:
+    case ShowDay:
+    case ShowMonth | ShowDay:
+    case ShowYear4 | ShowMonth | ShowDay:
+    case ShowYear2 | ShowMonth | ShowDay:
         return true;
     default:
         return false;
     }
 }
 
-// The time bits (0x10 hour to 0x80 millisecond) a shown text holds: the combinations with a gap show none.
+// The time bits (ShowHour to ShowMillisecond) a shown text holds: the combinations with a gap show none.
 inline int ShownTimeBits(int timeBits)
 {
     switch (timeBits)
     {
-    case 0x10:
-    case 0x20:
-    case 0x30:
-    case 0x40:
-    case 0x60:
-    case 0x70:
-    case 0x80:
-    case 0xC0:
-    case 0xE0:
-    case 0xF0:
+    case ShowHour:
+    case ShowMinute:
+    case ShowHour | ShowMinute:
+    case ShowSecond:
+    case ShowMinute | ShowSecond:
+    case ShowHour | ShowMinute | ShowSecond:
+    case ShowMillisecond:
+    case ShowSecond | ShowMillisecond:
+    case ShowMinute | ShowSecond | ShowMillisecond:
+    case ShowHour | ShowMinute | ShowSecond | ShowMillisecond:
         return timeBits;
     default:
         return 0;

@@ -34,13 +34,13 @@ struct FormatSetup
     CLongMsecTimeFormat Make() const { return CLongMsecTimeFormat(flags, zeroFill, timeSuffix, daySuffix); }
 };
 
-const FormatSetup kDefault = {0x1E, false, "", ""};
-const FormatSetup kZeroFill = {0x1E, true, "", ""};
-const FormatSetup kWithDays = {0x1F, false, "", ""};
-const FormatSetup kDaysZeroFill = {0x1F, true, "", ""};
-const FormatSetup kDaysSuffixed = {0x0F, false, "", "d"};
-const FormatSetup kClock = {0x0E, false, "", ""};
-const FormatSetup kDaysOnly = {0x01, false, "", ""};
+const FormatSetup kDefault = {ShowHours | ShowMinutes | ShowSeconds | ShowMilliseconds, false, "", ""};
+const FormatSetup kZeroFill = {ShowHours | ShowMinutes | ShowSeconds | ShowMilliseconds, true, "", ""};
+const FormatSetup kWithDays = {ShowDays | ShowHours | ShowMinutes | ShowSeconds | ShowMilliseconds, false, "", ""};
+const FormatSetup kDaysZeroFill = {ShowDays | ShowHours | ShowMinutes | ShowSeconds | ShowMilliseconds, true, "", ""};
+const FormatSetup kDaysSuffixed = {ShowDays | ShowHours | ShowMinutes | ShowSeconds, false, "", "d"};
+const FormatSetup kClock = {ShowHours | ShowMinutes | ShowSeconds, false, "", ""};
+const FormatSetup kDaysOnly = {ShowDays, false, "", ""};
 
 struct ShowCase
 {
@@ -73,16 +73,19 @@ const ShowCase kShowCases[] = {
     {"days only shows 0", kDaysOnly, 0, "0"},
     {"days only", kDaysOnly, 3 * 86400000 + 5, "3"},
     {"a duration shown as zero has no sign", kClock, -500, "0"},
-    {"hours and minutes", {0x06, false, "", ""}, 7380000, "2:03"},
-    {"minutes alone below an hour", {0x06, false, "", ""}, 180000, "3"},
-    {"hours and minutes zero filled", {0x06, true, "", ""}, 180000, "00:03"},
-    {"whole minutes", {0x04, false, "", ""}, 7380000, "123"},
-    {"minutes and seconds carry whole minutes", {0x0C, false, "", ""}, 3723000, "62:03"},
-    {"seconds and ms zero filled", {0x18, true, "", ""}, 1500, "01.500"},
-    {"ms only zero filled", {0x10, true, "", ""}, 5, "005"},
-    {"ms only counts all", {0x10, false, "", ""}, 61500, "61500"},
-    {"time suffix", {0x08, false, " s", ""}, 5000, "5 s"},
-    {"both suffixes", {0x0F, false, "h", " days"}, 90061000, "1 days 1:01:01h"},
+    {"hours and minutes", {ShowHours | ShowMinutes, false, "", ""}, 7380000, "2:03"},
+    {"minutes alone below an hour", {ShowHours | ShowMinutes, false, "", ""}, 180000, "3"},
+    {"hours and minutes zero filled", {ShowHours | ShowMinutes, true, "", ""}, 180000, "00:03"},
+    {"whole minutes", {ShowMinutes, false, "", ""}, 7380000, "123"},
+    {"minutes and seconds carry whole minutes", {ShowMinutes | ShowSeconds, false, "", ""}, 3723000, "62:03"},
+    {"seconds and ms zero filled", {ShowSeconds | ShowMilliseconds, true, "", ""}, 1500, "01.500"},
+    {"ms only zero filled", {ShowMilliseconds, true, "", ""}, 5, "005"},
+    {"ms only counts all", {ShowMilliseconds, false, "", ""}, 61500, "61500"},
+    {"time suffix", {ShowSeconds, false, " s", ""}, 5000, "5 s"},
+    {"both suffixes",
+     {ShowDays | ShowHours | ShowMinutes | ShowSeconds, false, "h", " days"},
+     90061000,
+     "1 days 1:01:01h"},
     {"the largest value", kDefault, LONG_MAX, "596:31:23.647"},
     {"the smallest value", kDefault, LONG_MIN, "-596:31:23.648"},
 };
@@ -105,14 +108,14 @@ TEST(LongMsecTimeFormat, FlagsWithoutAnUnbrokenRunShowAndReadNothing)
         int flags;
     };
     const Case cases[] = {
-        {"no units", 0x00},
-        {"hours, seconds, ms", 0x1A},
-        {"hours and seconds", 0x0A},
-        {"minutes and ms", 0x14},
-        {"days and minutes, no hours", 0x05},
-        {"days, minutes to ms, no hours", 0x1D},
-        {"days and seconds", 0x09},
-        {"days and ms", 0x11},
+        {"no units", 0},
+        {"hours, seconds, ms", ShowHours | ShowSeconds | ShowMilliseconds},
+        {"hours and seconds", ShowHours | ShowSeconds},
+        {"minutes and ms", ShowMinutes | ShowMilliseconds},
+        {"days and minutes, no hours", ShowDays | ShowMinutes},
+        {"days, minutes to ms, no hours", ShowDays | ShowMinutes | ShowSeconds | ShowMilliseconds},
+        {"days and seconds", ShowDays | ShowSeconds},
+        {"days and ms", ShowDays | ShowMilliseconds},
     };
     for (const Case& c : cases)
     {
@@ -200,7 +203,7 @@ TEST(LongMsecTimeFormat, RefusesTextsWithoutADurationAndLeavesTheValue)
         {"seconds out of range below minutes", kDefault, "1:02:60.000"},
         {"hours out of range below days", kWithDays, "1 25:00:00.000"},
         {"ms count out of range below days", kWithDays, "1 1500"},
-        {"more numbers than units", {0x0C, false, "", ""}, "1:02:03"},
+        {"more numbers than units", {ShowMinutes | ShowSeconds, false, "", ""}, "1:02:03"},
         {"a day count where days are not shown", kDefault, "1 1:00:00.000"},
         {"one past the largest value", kDefault, "596:31:23.648"},
         {"one past the smallest value", kDefault, "-596:31:23.649"},
@@ -225,20 +228,20 @@ TEST(LongMsecTimeFormat, RecordHoldsFlagsZeroFillAndBothSuffixes)
     CLongMsecTimeFormat defaults;
     EXPECT_EQ("01 00 00 00 1E 00 00 00 00 00 00 00 00 00 00 00 00", ToHex(StoreFormat(defaults)));
 
-    CLongMsecTimeFormat custom(0x0F, true, "h", "d");
+    CLongMsecTimeFormat custom(ShowDays | ShowHours | ShowMinutes | ShowSeconds, true, "h", "d");
     const char kCustom[] = "01 00 00 00 0F 00 00 00 01 01 00 00 00 64 00 01 00 00 00 68 00";
     EXPECT_EQ(kCustom, ToHex(StoreFormat(custom)));
 
     CLongMsecTimeFormat restored;
     Reader reader(FromHex(kCustom));
     reader.serializer.SerializeFormat(restored);
-    EXPECT_EQ(0x0F, restored.GetFlags());
+    EXPECT_EQ(ShowDays | ShowHours | ShowMinutes | ShowSeconds, restored.GetFlags());
     EXPECT_EQ("1d 01:01:01h", restored.FormatLongStl(90061000, nullptr));
 }
 
 TEST(LongMsecTimeFormat, RecordVersionsZeroAndNewer)
 {
-    CLongMsecTimeFormat newer(0x0F, true, "h", "d");
+    CLongMsecTimeFormat newer(ShowDays | ShowHours | ShowMinutes | ShowSeconds, true, "h", "d");
     Reader newerReader(FromHex("02 00 00 00 1E 00 00 00 00 00 00 00 00 00 00 00 00"));
     try
     {
@@ -251,13 +254,14 @@ TEST(LongMsecTimeFormat, RecordVersionsZeroAndNewer)
     }
     EXPECT_EQ("1d 01:01:01h", newer.FormatLongStl(90061000, nullptr));
 
-    CLongMsecTimeFormat kept(0x0F, true, "h", "d");
+    CLongMsecTimeFormat kept(ShowDays | ShowHours | ShowMinutes | ShowSeconds, true, "h", "d");
     Reader zeroReader(FromHex("00 00 00 00 1E 00 00 00"));
     zeroReader.serializer.SerializeFormat(kept);
     EXPECT_EQ("1d 01:01:01h", kept.FormatLongStl(90061000, nullptr));
     long next = 0;
     zeroReader.serializer.ReadLong(next);
-    EXPECT_EQ(0x1E, next) << "version 0 reads nothing after the version";
+    EXPECT_EQ(ShowHours | ShowMinutes | ShowSeconds | ShowMilliseconds, next)
+        << "version 0 reads nothing after the version";
 
     CLongMsecTimeFormat shortRecord;
     Reader shortReader(FromHex("01 00 00 00 0F 00 00 00 01 05 00 00 00 64"));
@@ -283,11 +287,11 @@ TEST(LongMsecTimeFormat, ARecordCutShortChangesNoSetting)
     const char kOriginal[] = "01 00 00 00 0F 00 00 00 00 01 00 00 00 64 00 01 00 00 00 68 00";
     for (const Case& c : cases)
     {
-        CLongMsecTimeFormat format(0x0F, false, "h", "d");
+        CLongMsecTimeFormat format(ShowDays | ShowHours | ShowMinutes | ShowSeconds, false, "h", "d");
         ASSERT_EQ(kOriginal, ToHex(StoreFormat(format))) << c.name;
         Reader reader(FromHex(c.hex));
         EXPECT_THROW(reader.serializer.SerializeFormat(format), CSerializer::SerializationException) << c.name;
-        EXPECT_EQ(0x0F, format.GetFlags()) << c.name;
+        EXPECT_EQ(ShowDays | ShowHours | ShowMinutes | ShowSeconds, format.GetFlags()) << c.name;
         EXPECT_EQ(kOriginal, ToHex(StoreFormat(format))) << c.name;
         EXPECT_EQ("1d 1:01:01h", format.FormatLongStl(90061000, nullptr)) << c.name;
     }
@@ -295,7 +299,8 @@ TEST(LongMsecTimeFormat, ARecordCutShortChangesNoSetting)
 
 TEST(LongMsecTimeFormat, CloneCopiesEverySetting)
 {
-    std::unique_ptr<CLongMsecTimeFormat> original(new CLongMsecTimeFormat(0x0F, true, "h", "d"));
+    std::unique_ptr<CLongMsecTimeFormat> original(
+        new CLongMsecTimeFormat(ShowDays | ShowHours | ShowMinutes | ShowSeconds, true, "h", "d"));
     std::unique_ptr<CFormat> clone(original->Clone());
     original.reset(); // the clone owns its own suffixes
     ASSERT_NE(nullptr, clone);
@@ -305,7 +310,7 @@ TEST(LongMsecTimeFormat, CloneCopiesEverySetting)
     EXPECT_EQ(TypeLong, clone->GetType());
     EXPECT_TRUE(clone->IsDateTimeFormat());
     EXPECT_TRUE(clone->IsSerializable());
-    EXPECT_EQ(0x1E, CLongMsecTimeFormat().GetFlags());
+    EXPECT_EQ(ShowHours | ShowMinutes | ShowSeconds | ShowMilliseconds, CLongMsecTimeFormat().GetFlags());
 
     CValue value;
     EXPECT_TRUE(clone->ParseStl("2d 00:00:00", value, nullptr));

@@ -591,4 +591,42 @@ TEST(IntegerFormat, IsRegisteredAndIsTheTypeDefault)
     EXPECT_EQ("01 00 00 00 02 00 00 00 01 01 01", ToHex(QxTest::StoreFormat(*CFormat::GetDefaultFormat(TypeChar))));
 }
 
+// The default constructor holds each class's default settings; the registry's factory and the shared
+// default format are built from it.
+TEST(IntegerFormat, DefaultConstructorHoldsTheDefaultSettingsOfEachClass)
+{
+    const struct
+    {
+        const char* className;
+        CFormat* (*makeDefault)();
+        int type;
+        const char* record;
+    } cases[] = {
+        {"Common::CCharFormat", [] { return static_cast<CFormat*>(new CCharFormat()); }, TypeChar,
+         "01 00 00 00 02 00 00 00 01 01 01"},
+        {"Common::CUCharFormat", [] { return static_cast<CFormat*>(new CUCharFormat()); }, TypeUChar,
+         "01 00 00 00 02 00 00 00 01 01 01"},
+        {"Common::CShortFormat", [] { return static_cast<CFormat*>(new CShortFormat()); }, TypeShort,
+         "01 00 00 00 00 00 00 00 01 20 01 01"},
+        {"Common::CUShortFormat", [] { return static_cast<CFormat*>(new CUShortFormat()); }, TypeUShort,
+         "01 00 00 00 00 00 00 00 01 20 01 01"},
+        {"Common::CLongFormat", [] { return static_cast<CFormat*>(new CLongFormat()); }, TypeLong,
+         "01 00 00 00 00 00 00 00 01 20 01 00"},
+        {"Common::CULongFormat", [] { return static_cast<CFormat*>(new CULongFormat()); }, TypeULong,
+         "01 00 00 00 00 00 00 00 01 20 01 00"},
+        {"Common::CInt64Format", [] { return static_cast<CFormat*>(new CInt64Format()); }, TypeInt64,
+         "01 00 00 00 00 00 00 00 01 20 01 00"},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CFormat> constructed(c.makeDefault());
+        std::unique_ptr<CFormat> created(CFormatRegistry::Create(c.className));
+        ASSERT_NE(nullptr, created) << c.className;
+        EXPECT_EQ(c.type, constructed->GetType()) << c.className;
+        EXPECT_EQ(c.record, ToHex(QxTest::StoreFormat(*constructed))) << c.className;
+        EXPECT_EQ(c.record, ToHex(QxTest::StoreFormat(*created))) << c.className;
+        EXPECT_EQ(c.record, ToHex(QxTest::StoreFormat(*CFormat::GetDefaultFormat(c.type)))) << c.className;
+    }
+}
+
 } // namespace

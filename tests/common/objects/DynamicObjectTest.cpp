@@ -291,6 +291,22 @@ TEST(DynamicObject, RecordHoldsEveryStoredValueWithOrWithoutAField)
     EXPECT_EQ((std::vector<int>{2, 9}), restored.sink.UpdatedIds());
 }
 
+// The values are kept as read, so floating bit patterns that an FPU load would change survive.
+TEST(DynamicObject, RecordWithFloatingBitPatternsStoresBackByteForByte)
+{
+    const std::string record = "01 00 00 00 03 00 00 00 "
+                               "01 00 00 00 01 0B 01 00 80 7F "             // float signalling NaN
+                               "02 00 00 00 01 0C FF FF FF FF FF FF F7 7F " // double signalling NaN
+                               "03 00 00 00 01 0C 00 00 00 00 00 00 00 80"; // double negative zero
+    CDynamicObject object(true);
+    CSerializer load(CSerializer::kRestoring);
+    LoadHex(load, record);
+    object.Serialize(load);
+    CSerializer store(CSerializer::kStoring);
+    object.Serialize(store);
+    EXPECT_EQ(record, StoredHex(store));
+}
+
 TEST(DynamicObject, SinksSeeTheWholeObjectWhenItIsDestroyed)
 {
     CRecordingSink sink;
