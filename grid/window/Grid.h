@@ -124,6 +124,12 @@ public:
     bool AreNotificationsEnabled() const;
     bool IsTreeButtonAlwaysShown() const; // read directly on any thread; no operation sets it
 
+    // Sorting switches of the installed header; without a header they do nothing and answer false.
+    void EnableSort(bool enable);
+    bool IsSortEnabled() const;
+    void EnableMultiSort(bool enable);
+    bool IsMultiSortEnabled() const;
+
     int GetTopRow() const;   // -1 when nothing is displayed, and from a foreign call without a live window
     int GetFocusRow() const; // display index; -1 none
     int GetFocusList() const;

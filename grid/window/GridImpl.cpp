@@ -138,8 +138,9 @@ CGrid::CGridImpl::~CGridImpl()
 void CGrid::CGridImpl::ReleaseInstalledObjects()
 {
     Release(m_installed.pFilter);
-    // NOTE: the header is neither unhooked nor deleted until the header model is available; it is only dropped.
-    m_header.pHeader = nullptr;
+    if (m_header.pHeader != nullptr)
+        m_header.pHeader->Unadvise(this);
+    Release(m_header.pHeader);
     Release(m_installed.pCustomDraw);
     Release(m_installed.pDragDrop);
     Release(m_installed.pCopyPaste);
@@ -247,6 +248,24 @@ void CGrid::CGridImpl::FreeHeapRequests()
     for (HeapRequest* request : m_marshal.heapRequests)
         delete request;
     m_marshal.heapRequests.clear();
+}
+
+void CGrid::CGridImpl::OnHeaderChanged(CHeader*, CColumn*, int)
+{
+}
+
+CHeader* CGrid::CGridImpl::InstallHeader(CHeader* header)
+{
+    CHeader* previous = m_header.pHeader;
+    if (header == previous)
+        return previous;
+    if (previous != nullptr)
+        previous->Unadvise(this);
+    m_header.pHeader = header;
+    if (header != nullptr)
+        header->Advise(this);
+    InvalidateAll();
+    return previous;
 }
 
 IKeyManager* CGrid::CGridImpl::GetKeyManagerInForce() const

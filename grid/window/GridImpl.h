@@ -7,6 +7,7 @@
 #ifndef GRID_WINDOW_GRIDIMPL_H
 #define GRID_WINDOW_GRIDIMPL_H
 
+#include "grid/header/Header.h"
 #include "grid/input/UserInputHelper.h"
 #include "grid/options/DragOptions.h"
 #include "grid/options/DropPosition.h"
@@ -203,12 +204,15 @@ int PulledBackTopRow(int topRow, int displayedCount, int fittingCount);
 // and Control; 0 for every other key.
 char TypeAheadCharacter(UINT virtualKey, bool shift, bool control);
 
-// The whole state of one grid. Bases: the window's drop target, the input dispatcher and the editor sink.
-// NOTE: the header listener base joins when the header model is available.
+// The whole state of one grid. Bases: the window's drop target, the input dispatcher, the editor sink and the
+// installed header's listener.
 // Owns its row lists, settings records, font, cursor, print information, and the installed objects whose
 // auto-delete flag is set (deleted at the end, never when replaced). Used on the grid's thread only; before the
 // window exists on whichever thread calls.
-class CGrid::CGridImpl : public COleDropTarget, public CUserInputHelper, public CEmbeddedControlAdapter::ISink
+class CGrid::CGridImpl : public COleDropTarget,
+                         public CUserInputHelper,
+                         public CEmbeddedControlAdapter::ISink,
+                         public CHeader::INotify
 {
 public:
     explicit CGridImpl(CGrid* owner);
@@ -273,6 +277,11 @@ public:
     EditState m_edit;
     TimerState m_timers;
     CPrintInfo* m_pPrintInfo; // owned; null when its construction failed
+
+    // NOTE: header changes do not reach the window yet: the binding that sends them is still to come.
+    void OnHeaderChanged(CHeader* header, CColumn* column, int code) override;
+    // Installs a header: the previous one loses the grid as listener (and is handed back), the new one gains it.
+    CHeader* InstallHeader(CHeader* header);
 
     // Installs a tooltip control: the previous one loses its window, the new one gets one when the window is live.
     void SetTooltipControl(ITooltipCtrl*& slot, ITooltipCtrl* control, ITooltipCtrl** previous);

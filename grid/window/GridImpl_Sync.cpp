@@ -269,12 +269,37 @@ LRESULT GetSeparatorHeight(Impl& grid, LPARAM)
     return grid.m_view.separatorHeightPx;
 }
 
+// Sorting switches of the installed header; without one the setters do nothing and the getters answer false.
+
+LRESULT EnableSort(Impl& grid, LPARAM enable)
+{
+    if (grid.m_header.pHeader != nullptr)
+        grid.m_header.pHeader->EnableSort(enable != 0);
+    return 0;
+}
+
+LRESULT IsSortEnabled(Impl& grid, LPARAM)
+{
+    return Result(grid.m_header.pHeader != nullptr && grid.m_header.pHeader->IsSortEnabled());
+}
+
+LRESULT EnableMultiSort(Impl& grid, LPARAM enable)
+{
+    if (grid.m_header.pHeader != nullptr)
+        grid.m_header.pHeader->EnableMultiSort(enable != 0);
+    return 0;
+}
+
+LRESULT IsMultiSortEnabled(Impl& grid, LPARAM)
+{
+    return Result(grid.m_header.pHeader != nullptr && grid.m_header.pHeader->IsMultiSortEnabled());
+}
+
 // Installed objects.
 
 LRESULT SetHeader(Impl& grid, LPARAM header)
 {
-    // NOTE: the grid does not listen to the header yet; the previous one is only handed back.
-    return Install(grid.m_header.pHeader, header);
+    return Result(grid.InstallHeader(Pointer<CHeader>(header)));
 }
 
 LRESULT GetHeader(Impl& grid, LPARAM)
@@ -671,10 +696,12 @@ constexpr SyncOpEntry kSyncOps[] = {
        &IsDragDropEnabled),
     Op(150, "opSetSortableLists", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(151, "opGetSortableLists", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, nullptr),
-    Op(152, "opEnableSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, nullptr),
-    Op(153, "opIsSortEnabled", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, nullptr),
-    Op(154, "opEnableMultiSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, nullptr),
-    Op(155, "opIsMultiSortEnabled", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, nullptr),
+    Op(152, "opEnableSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, &EnableSort),
+    Op(153, "opIsSortEnabled", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, &IsSortEnabled),
+    Op(154, "opEnableMultiSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None,
+       &EnableMultiSort),
+    Op(155, "opIsMultiSortEnabled", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero,
+       &IsMultiSortEnabled),
     Op(156, "opClearSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(157, "opSetSortLevel", SyncOpKind::Public, SyncArg::Record, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(158, "opGetSortLevel", SyncOpKind::Public, SyncArg::Record, SyncDelivery::Sent, SyncEmpty::InRecord, nullptr),

@@ -329,6 +329,26 @@ bool CGrid::IsTreeButtonAlwaysShown() const
     return m_pImpl->m_view.treeButtonAlways;
 }
 
+void CGrid::EnableSort(bool enable)
+{
+    Call<void>(opEnableSort, ToArg(enable));
+}
+
+bool CGrid::IsSortEnabled() const
+{
+    return Call<bool>(opIsSortEnabled);
+}
+
+void CGrid::EnableMultiSort(bool enable)
+{
+    Call<void>(opEnableMultiSort, ToArg(enable));
+}
+
+bool CGrid::IsMultiSortEnabled() const
+{
+    return Call<bool>(opIsMultiSortEnabled);
+}
+
 int CGrid::GetTopRow() const
 {
     return Call<int>(opGetTopRow);

@@ -6,6 +6,7 @@
 #include "exchange/clipboard/DragDrop.h"
 #include "exchange/clipboard/LocalDataFormat.h"
 #include "exchange/clipboard/TextClipboardFormat.h"
+#include "grid/header/Header.h"
 #include "grid/rows/IRowFilter.h"
 #include "grid/rows/RowList.h"
 #include "grid/view/HighlightSettings.h"
@@ -26,6 +27,7 @@ namespace
 {
 
 // Installed-object doubles: each sets *deleted when it is destroyed.
+// A header is constructed with its flag like the other objects.
 template<class Base> class CCounted : public Base
 {
 public:
@@ -236,6 +238,24 @@ TEST(GridLifecycle, DestructionDeletesExactlyTheAutoDeleteObjects)
                 delete made;
         }
     }
+}
+
+TEST(GridLifecycle, SortSwitchesGoToTheInstalledHeader)
+{
+    CGrid grid;
+    grid.EnableSort(true);
+    EXPECT_FALSE(grid.IsSortEnabled()) << "without a header";
+    CHeader header(false);
+    grid.SetHeader(&header);
+    grid.EnableSort(false);
+    EXPECT_FALSE(header.IsSortEnabled());
+    grid.EnableSort(true);
+    EXPECT_TRUE(header.IsSortEnabled());
+    EXPECT_TRUE(grid.IsSortEnabled());
+    grid.EnableMultiSort(false);
+    EXPECT_FALSE(header.IsMultiSortEnabled());
+    EXPECT_FALSE(grid.IsMultiSortEnabled());
+    EXPECT_EQ(&header, grid.SetHeader(nullptr));
 }
 
 TEST(GridLifecycle, EachGridMakesItsOwnInPlaceTooltipAndDeletesIt)
