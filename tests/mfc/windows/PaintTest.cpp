@@ -116,6 +116,30 @@ protected:
 
     HGDIOBJ CurrentObject(UINT type) const { return GetCurrentObject(m_dib.GetDC(), type); }
 
+    // Runs `draw` with a solid 1-pixel pen and a solid brush selected, and puts back what they replaced.
+    void DrawWith(COLORREF penColor, COLORREF brushColor, const std::function<void()>& draw)
+    {
+        CPen pen(PS_SOLID, 1, penColor);
+        CBrush brush(brushColor);
+        CPen* pOldPen = m_pDC->SelectObject(&pen);
+        CBrush* pOldBrush = m_pDC->SelectObject(&brush);
+        draw();
+        m_pDC->SelectObject(pOldPen);
+        m_pDC->SelectObject(pOldBrush);
+    }
+
+    // Runs `blit` with a memory DC that holds a 4 x 4 orange bitmap.
+    void BlitFromOrangeBlock(const std::function<void(CDC&)>& blit)
+    {
+        CBitmap orange;
+        MakeFilledBitmap(orange, m_pDC, 4, 4, [](CDC& dc) { dc.FillSolidRect(0, 0, 4, 4, kOrange); });
+        CDC memDC;
+        ASSERT_TRUE(memDC.CreateCompatibleDC(m_pDC));
+        CBitmap* pOldBitmap = memDC.SelectObject(&orange);
+        blit(memDC);
+        memDC.SelectObject(pOldBitmap);
+    }
+
     static const int kWidthPx = 72;
     static const int kHeightPx = 40;
     QxTest::CDibSection m_dib{kWidthPx, kHeightPx};
@@ -185,15 +209,7 @@ TEST_F(DeviceContextDrawing, FillRectWithABrushStopsBeforeTheRightAndBottomEdges
 
 TEST_F(DeviceContextDrawing, RectangleOutlinesWithThePenAndFillsWithTheBrush)
 {
-    {
-        CPen black(PS_SOLID, 1, kBlack);
-        CBrush cyan(kCyan);
-        CPen* pOldPen = m_pDC->SelectObject(&black);
-        CBrush* pOldBrush = m_pDC->SelectObject(&cyan);
-        m_pDC->Rectangle(44, 2, 60, 12);
-        m_pDC->SelectObject(pOldPen);
-        m_pDC->SelectObject(pOldBrush);
-    }
+    DrawWith(kBlack, kCyan, [&] { m_pDC->Rectangle(44, 2, 60, 12); });
     EXPECT_EQ(m_hOriginalPen, CurrentObject(OBJ_PEN));
     EXPECT_EQ(m_hOriginalBrush, CurrentObject(OBJ_BRUSH));
     const Probe probes[] = {
@@ -205,21 +221,17 @@ TEST_F(DeviceContextDrawing, RectangleOutlinesWithThePenAndFillsWithTheBrush)
 
 TEST_F(DeviceContextDrawing, ClosedPathIsStrokedAndFilled)
 {
-    {
-        CPen magentaPen(PS_SOLID, 1, kMagenta);
-        CBrush magenta(kMagenta);
-        CPen* pOldPen = m_pDC->SelectObject(&magentaPen);
-        CBrush* pOldBrush = m_pDC->SelectObject(&magenta);
-        m_pDC->BeginPath();
-        m_pDC->MoveTo(2, 16);
-        m_pDC->LineTo(12, 21);
-        m_pDC->LineTo(2, 26);
-        m_pDC->CloseFigure();
-        m_pDC->EndPath();
-        m_pDC->StrokeAndFillPath();
-        m_pDC->SelectObject(pOldPen);
-        m_pDC->SelectObject(pOldBrush);
-    }
+    DrawWith(kMagenta, kMagenta,
+             [&]
+             {
+                 m_pDC->BeginPath();
+                 m_pDC->MoveTo(2, 16);
+                 m_pDC->LineTo(12, 21);
+                 m_pDC->LineTo(2, 26);
+                 m_pDC->CloseFigure();
+                 m_pDC->EndPath();
+                 m_pDC->StrokeAndFillPath();
+             });
     EXPECT_EQ(m_hOriginalBrush, CurrentObject(OBJ_BRUSH));
     const Probe probes[] = {
         {"triangle inside", 4, 21, kMagenta},
@@ -251,13 +263,7 @@ TEST_F(DeviceContextDrawing, ExcludedClipRectKeepsWhatIsBelowUntilRestoreDC)
 
 TEST_F(DeviceContextDrawing, BitBltCopiesABlockFromAMemoryDC)
 {
-    CBitmap orange;
-    MakeFilledBitmap(orange, m_pDC, 4, 4, [](CDC& dc) { dc.FillSolidRect(0, 0, 4, 4, kOrange); });
-    CDC memDC;
-    ASSERT_TRUE(memDC.CreateCompatibleDC(m_pDC));
-    CBitmap* pOldBitmap = memDC.SelectObject(&orange);
-    m_pDC->BitBlt(30, 16, 4, 4, &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
+    BlitFromOrangeBlock([&](CDC& memDC) { m_pDC->BitBlt(30, 16, 4, 4, &memDC, 0, 0, SRCCOPY); });
     const Probe probes[] = {
         {"bit block", 33, 19, kOrange},
         {"below the bit block", 33, 20, kWhite},
@@ -267,13 +273,7 @@ TEST_F(DeviceContextDrawing, BitBltCopiesABlockFromAMemoryDC)
 
 TEST_F(DeviceContextDrawing, StretchBltScalesABlockFromAMemoryDC)
 {
-    CBitmap orange;
-    MakeFilledBitmap(orange, m_pDC, 4, 4, [](CDC& dc) { dc.FillSolidRect(0, 0, 4, 4, kOrange); });
-    CDC memDC;
-    ASSERT_TRUE(memDC.CreateCompatibleDC(m_pDC));
-    CBitmap* pOldBitmap = memDC.SelectObject(&orange);
-    m_pDC->StretchBlt(38, 16, 8, 8, &memDC, 0, 0, 4, 4, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
+    BlitFromOrangeBlock([&](CDC& memDC) { m_pDC->StretchBlt(38, 16, 8, 8, &memDC, 0, 0, 4, 4, SRCCOPY); });
     const Probe probes[] = {
         {"stretched block far corner", 45, 23, kOrange},
         {"past the stretched block", 46, 24, kWhite},
