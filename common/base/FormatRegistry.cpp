@@ -15,7 +15,6 @@ CFormatRegistry::CFormatRegistry() : m_pImpl(new Impl)
 
 CFormatRegistry::~CFormatRegistry()
 {
-    delete m_pImpl;
 }
 
 // A function-local static, so the first caller builds it whatever the order of static initialisation.

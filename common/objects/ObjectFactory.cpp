@@ -19,7 +19,6 @@ CObjectFactory::CObjectFactory() : m_pImpl(new Impl)
 
 CObjectFactory::~CObjectFactory()
 {
-    delete m_pImpl;
 }
 
 // A function-local static, so the first caller builds it whatever the order of static initialisation.
