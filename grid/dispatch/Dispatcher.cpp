@@ -8,6 +8,8 @@
 #include "grid/dispatch/DispatchRegistry.h"
 #include "grid/dispatch/DispatcherMessages.h"
 
+#include <algorithm>
+
 namespace Quorix
 {
 namespace GUI
@@ -59,15 +61,18 @@ bool CDispatcher::CreateDispatcherWindow()
     if (!CreateEx(0, kDispatcherClassName, nullptr, WS_POPUP, kHiddenPositionPx, kHiddenPositionPx, 0, 0, nullptr,
                   nullptr))
         return false;
+    WakeIfQueued();
     return true;
 }
 
 void CDispatcher::EnsureWindow()
 {
-    if (GetSafeHwnd() != nullptr || GetCurrentThreadId() != m_ownerThread)
-        return;
-    if (!CreateDispatcherWindow())
-        return;
+    if (GetSafeHwnd() == nullptr && GetCurrentThreadId() == m_ownerThread)
+        CreateDispatcherWindow();
+}
+
+void CDispatcher::WakeIfQueued()
+{
     bool wake = false;
     {
         CScopedLock guard(m_queue.lock);
@@ -155,6 +160,13 @@ void CDispatcher::DeliverRemoval(CDataObject* object)
     if (object == nullptr)
         return;
     m_pRegistry->RemoveObject(object);
+    // Its changes still queued would reach nothing; dropping them also keeps a later object at the same
+    // address from receiving them.
+    CScopedLock guard(m_queue.lock);
+    std::deque<UpdateRecord>& records = m_queue.records;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [object](const UpdateRecord& record) { return record.object == object; }),
+                  records.end());
 }
 
 DWORD CDispatcher::GetDispatcherThread() const

@@ -33,11 +33,12 @@ public:
     explicit CDispatcher(CDispatchRegistry* registry);
     ~CDispatcher() override;
 
-    // Registers the window class when absent and creates the window. False when the window could not be
-    // made; queued changes then wait for a later successful call (see EnsureWindow).
+    // Registers the window class when absent, creates the window on this thread (which becomes the dispatcher
+    // thread) and wakes it for changes queued while there was none. True when the window exists. Without a
+    // window, changes wait in the queue for a later successful call; nothing is dropped.
     bool CreateDispatcherWindow();
-    // Creates the window when there is none and this is the dispatcher thread, and wakes it for changes
-    // that were queued meanwhile. Cheap when the window exists.
+    // CreateDispatcherWindow when there is no window and this is the thread that built the dispatcher; cheap
+    // when the window exists. The registry calls it as rows are bound.
     void EnsureWindow();
 
     // The sink. OnFieldsUpdated does nothing: grids react to single-field changes only.
@@ -72,6 +73,7 @@ private:
     };
 
     bool PostWake();
+    void WakeIfQueued();
 
     CDispatchRegistry* m_pRegistry; // not owned; the registry that embeds this object, outlives it
     DWORD m_dispatcherThread;       // thread that made the window; 0 until WM_CREATE
