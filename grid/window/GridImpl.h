@@ -4,6 +4,8 @@
 //   GridImpl_Sync.cpp     OnSyncMessage and the operations it carries out itself
 //   GridImpl_Timers.cpp   timer 0 arming and the timer entry
 //   GridImpl_Window.cpp   the window-side entry points (paint, size, input, editor routing)
+//   GridImpl_Rows.cpp     focus and top row as the rows move them, display bookkeeping, sorting and filtering
+//   GridImpl_Notify.cpp   the WM_NOTIFY builders
 #ifndef GRID_WINDOW_GRIDIMPL_H
 #define GRID_WINDOW_GRIDIMPL_H
 
@@ -35,6 +37,7 @@ namespace GUI
 {
 
 class CDragSource;
+class CDropInfo;
 class CRowList;
 
 // ListMask of both lists.
@@ -285,6 +288,44 @@ public:
 
     // Installs a tooltip control: the previous one loses its window, the new one gets one when the window is live.
     void SetTooltipControl(ITooltipCtrl*& slot, ITooltipCtrl* control, ITooltipCtrl** previous);
+
+    // Rows: what the row lists ask of the grid (GridImpl_Rows.cpp).
+    CRowList* GetListOfKind(int kind) const; // null for kinds other than 1 and 2
+    CGridItem* GetFocusItem() const;         // the row at the focus index of the focus list; null none
+    // Moves the focus to (index, kind); -1 (or kind 0) clears it. Sends FocusChanged for the row that lost it,
+    // then for the row that gained it. False for an invalid index or kind or a list that takes no focus.
+    bool SetFocusRow(int index, int kind, bool repaint);
+    bool SetTopRow(int index, bool repaint); // nothing without a window
+    // Rows entered or left the list's display from index on; posts one deferred relayout per burst.
+    void OnDisplayCountChanged(CRowList* list, int index, bool clampTop);
+    void RequestRelayout();
+    void OnDeferredLayout(); // opDeferredLayout
+    void UpdateLayout();
+    int GetLastVisibleIndexOf(CRowList* list) const;
+    void InvalidateItem(CGridItem* row, int fieldId); // -1, -2: the whole row
+    void InvalidateRowAt(CRowList* list, int index, bool withBorders);
+    void RepositionEmbeddedControls();
+    bool IsAnyRowSelected() const; // in either list
+    bool IsRowFiltered(CGridItem* row); // the installed filter hides it
+    // Sorting and filtering.
+    void CopySortLevels(CRowList* list);
+    void ApplySort();
+    void ClearSort(bool repaint);
+    void Refilter();
+    IRowFilter* SetFilter(IRowFilter* filter); // answers the previous filter, then re-filters
+    bool OnHeaderClick(int columnId, bool ctrl);
+
+    // Notifications to the owner window (GridImpl_Notify.cpp): one builder per record; each answers the
+    // receiver's reply (which changes nothing) or 0 when nothing was sent. The receiver runs before the grid
+    // goes on and may call grid operations; nothing is sent while notifications are off or without a window.
+    LRESULT NotifyRow(int code, CGridItem* row); // only rows of this grid's two lists, never a root
+    LRESULT NotifySubtree(int code, CGridItem* row, bool childrenFirst);
+    LRESULT NotifyDrag(int code, CDragSource* source, CDropInfo* dropInfo, int effect);
+    LRESULT NotifyCell(int code, CGridItem* row, CColumn* column, CEmbeddedControlAdapter* editor, int startTrigger,
+                       int endReason);
+    LRESULT NotifyColumn(int code, CHeader* header, CColumn* column);
+    LRESULT NotifyHeader(int code, CHeader* header);
+    int GetRowState(CGridItem* row) const; // RowState bits; 0 for null
 
 private:
     void ReleaseInstalledObjects();

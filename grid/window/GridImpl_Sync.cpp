@@ -82,6 +82,12 @@ LRESULT FreeHeapOnly(Impl& grid, LPARAM argument)
     return 0;
 }
 
+LRESULT RunDeferredLayout(Impl& grid, LPARAM)
+{
+    grid.OnDeferredLayout();
+    return 0;
+}
+
 LRESULT RunEditEvent(Impl& grid, LPARAM argument)
 {
     // NOTE: no edit runs yet, so an editor event ends nothing; the record is freed in any case.
@@ -310,9 +316,7 @@ LRESULT GetHeader(Impl& grid, LPARAM)
 LRESULT SetFilter(Impl& grid, LPARAM argument)
 {
     SetFilterArgs& args = *Pointer<SetFilterArgs>(argument);
-    args.previous = grid.m_installed.pFilter;
-    grid.m_installed.pFilter = args.filter;
-    // NOTE: the rows are filtered again here once rows exist.
+    args.previous = grid.SetFilter(args.filter);
     return 0;
 }
 
@@ -548,7 +552,7 @@ constexpr SyncOpEntry kSyncOps[] = {
     Op(46, "opGetItemHeight", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::Zero, nullptr),
     Op(47, "opSetItemHeight", SyncOpKind::Public, SyncArg::Record, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(48, "opUpdateLayout", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::None, nullptr),
-    Op(49, "opDeferredLayout", SyncOpKind::Internal, SyncArg::None, SyncDelivery::Posted, SyncEmpty::None, nullptr),
+    Op(49, "opDeferredLayout", SyncOpKind::Internal, SyncArg::None, SyncDelivery::Posted, SyncEmpty::None, &RunDeferredLayout),
     Op(50, nullptr, SyncOpKind::None, SyncArg::None, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(51, "opGetTopRow", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::MinusOne, &GetTopRow),
     Op(52, "opGetLastVisibleIndex", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::MinusOne,

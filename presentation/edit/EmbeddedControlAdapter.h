@@ -4,15 +4,24 @@
 
 #include <windows.h>
 
+class CWnd;
+
 namespace Quorix
 {
 namespace GUI
 {
 
-// NOTE: only the observer interface exists so far; no control is embedded yet.
+// NOTE: only the observer interface and the row's calls exist so far; no control is embedded yet, so showing
+// and hiding do nothing and no adapter is deleted by its row.
 class CEmbeddedControlAdapter
 {
 public:
+    virtual ~CEmbeddedControlAdapter() {}
+    virtual void Hide() {}
+    virtual void Show() {}
+    virtual CWnd* GetWnd() const { return nullptr; } // the embedded control; null none
+    virtual bool IsAutoDelete() const { return false; } // true: the row holding the adapter deletes it
+
     // Told of every message of the embedded control before the control sees it. The default does nothing.
     class ISink
     {

@@ -1,0 +1,517 @@
+// CGridItem: binding, tree, selection, sort keys, update times and embedded controls. The display half of the
+// row is in GridItem_Display.cpp.
+#include "grid/rows/GridItem.h"
+
+#include "common/objects/DataObject.h"
+#include "grid/Milliseconds.h"
+#include "grid/dispatch/DispatchRegistry.h"
+#include "grid/dispatch/UpdateRecord.h"
+#include "grid/rows/RowCompare.h"
+#include "grid/rows/RowList.h"
+#include "grid/window/GridImpl.h"
+#include "grid/window/GridNotifications.h"
+#include "presentation/edit/EmbeddedControlAdapter.h"
+
+#include <algorithm>
+
+namespace Quorix
+{
+namespace GUI
+{
+
+using Common::CDataObject;
+using Common::CValue;
+
+namespace
+{
+
+const size_t kReservedFieldUpdates = 8;
+
+bool IsGridList(const CRowList* list)
+{
+    return list != nullptr && (list->GetKind() == ListFixed || list->GetKind() == ListScrolling);
+}
+
+std::vector<FieldUpdateEntry>::iterator FindFieldEntry(std::vector<FieldUpdateEntry>& entries, int fieldId)
+{
+    return std::lower_bound(entries.begin(), entries.end(), fieldId,
+                            [](const FieldUpdateEntry& entry, int id) { return entry.fieldId < id; });
+}
+
+int ExpiryAfter(int durationMs)
+{
+    return durationMs < 0 ? -1 : GetMilliseconds() + durationMs;
+}
+
+} // namespace
+
+CGridItem::CGridItem(CRowList* list, CDataObject* object)
+    : m_pObject(nullptr), m_pDisplayEntry(nullptr), m_pParent(nullptr), m_childIndex(-1), m_pList(nullptr),
+      m_validPrefix(-1), m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx),
+      m_sortKeys(kMaxSortKeys), m_updateTimeMs(-1), m_highlightEndMs(-1)
+{
+    m_fieldUpdates.reserve(kReservedFieldUpdates);
+    SetRowList(list);
+    SetDataObject(object);
+}
+
+CGridItem::~CGridItem()
+{
+    // Normally the list took the row out of the display already; a row deleted while shown leaves it here,
+    // while it still belongs to its grid list.
+    if (m_pDisplayEntry != nullptr && IsGridList(m_pList))
+        RemoveFromDisplay();
+    SetDataObject(nullptr);
+    SetRowList(&CRowList::GetDetachedList());
+    m_flags &= ~kSelectedBit;
+    if (m_pParent != nullptr)
+    {
+        // Erased directly: a parent in the detached list would ignore RemoveChild.
+        const size_t position = m_pParent->FindChildPosition(this);
+        if (position < m_pParent->m_children.size())
+        {
+            m_pParent->m_children.erase(m_pParent->m_children.begin() + position);
+            m_pParent->NoteChildRemoved(position);
+        }
+        m_pParent = nullptr;
+    }
+    for (CGridItem* child : m_children)
+    {
+        child->m_pParent = nullptr;
+        delete child;
+    }
+    m_children.clear();
+    if (m_pControls)
+    {
+        for (auto& entry : *m_pControls)
+        {
+            if (entry.second != nullptr && entry.second->IsAutoDelete())
+                delete entry.second;
+        }
+        m_pControls.reset();
+    }
+}
+
+void CGridItem::SetDataObject(CDataObject* object)
+{
+    if (object == m_pObject)
+        return;
+    if (m_pObject != nullptr)
+        CDispatchRegistry::Instance().Unsubscribe(m_pObject, this);
+    m_pObject = object;
+    if (object != nullptr)
+        CDispatchRegistry::Instance().Subscribe(object, this);
+}
+
+void CGridItem::ClearDataObjects()
+{
+    SetDataObject(nullptr);
+    for (CGridItem* child : m_children)
+        child->ClearDataObjects();
+}
+
+int CGridItem::GetListKind() const
+{
+    return m_pList != nullptr ? m_pList->GetKind() : ListDetached;
+}
+
+void CGridItem::SetRowList(CRowList* list)
+{
+    if (list == m_pList)
+        return;
+    if (IsGridList(m_pList))
+    {
+        m_pList->m_allRows.erase(this);
+        m_pList->m_selected.erase(this);
+    }
+    m_pList = list;
+    if (IsGridList(list))
+    {
+        list->m_allRows.insert(this);
+        if (IsSelected())
+            list->m_selected.insert(this);
+        m_heightPx = list->GetDefaultRowHeight();
+    }
+    for (CGridItem* child : m_children)
+        child->SetRowList(list);
+}
+
+// Tree.
+
+void CGridItem::NoteChildInserted(size_t position)
+{
+    const int k = static_cast<int>(position);
+    if (k <= m_validPrefix + 1)
+        m_validPrefix = k;
+}
+
+void CGridItem::NoteChildRemoved(size_t position)
+{
+    const int k = static_cast<int>(position);
+    if (m_validPrefix >= k)
+        m_validPrefix = k - 1;
+}
+
+size_t CGridItem::InsertChild(CGridItem* child, size_t position, bool place)
+{
+    if (child == nullptr)
+        return m_children.size();
+    position = std::min(position, m_children.size());
+    if (m_pList != nullptr && m_pList->HasSortCriteria())
+    {
+        // Keys are read before anything changes, so a data object that raises leaves the tree as it was.
+        std::vector<CValue> keys = child->ReadSortKeys();
+        child->SwapSortKeys(keys);
+        const SiblingBefore before{&m_pList->GetSortCriteria()};
+        position = static_cast<size_t>(std::upper_bound(m_children.begin(), m_children.end(), child, before) -
+                                       m_children.begin());
+    }
+    m_children.insert(m_children.begin() + position, child);
+    NoteChildInserted(position);
+    child->m_childIndex = static_cast<int>(position);
+    child->m_pParent = this;
+
+    const bool shown = m_pParent == nullptr || IsDisplayed();
+    if (shown && place && IsExpanded())
+    {
+        if (m_pList == nullptr || m_pList->GetKind() == ListDetached || child->IsFiltered())
+            return position;
+        if (PlaceInDisplay(position) >= 0 && m_pList->GetKind() == ListScrolling)
+        {
+            CGrid::CGridImpl* grid = m_pList->GetGridImpl();
+            if (grid->m_layout.topRow < 0 && m_pList->GetRowCount() > 0)
+                grid->SetTopRow(0, false);
+        }
+    }
+    else if (IsDisplayed() && m_children.size() == 1)
+    {
+        m_pList->GetGridImpl()->InvalidateItem(this, -1); // the expand button appears
+    }
+    return position;
+}
+
+void CGridItem::RemoveChild(CGridItem* child)
+{
+    if (m_pList == nullptr || m_pList->GetKind() == ListDetached || child == nullptr)
+        return;
+    child->RemoveFromDisplay();
+    const size_t position = FindChildPosition(child);
+    if (position < m_children.size())
+    {
+        m_children.erase(m_children.begin() + position);
+        NoteChildRemoved(position);
+        child->m_pParent = nullptr;
+        child->m_childIndex = -1;
+        if (IsDisplayed() && m_children.empty())
+            m_pList->GetGridImpl()->InvalidateItem(this, -1);
+    }
+    if (m_pList->GetKind() == ListScrolling)
+    {
+        CGrid::CGridImpl* grid = m_pList->GetGridImpl();
+        const int count = m_pList->GetRowCount();
+        if (grid->m_layout.topRow >= count)
+            grid->SetTopRow(count - 1, false);
+    }
+}
+
+void CGridItem::RemoveAllChildren(bool deleteThem)
+{
+    const bool shown = m_pParent == nullptr || IsDisplayed();
+    if (shown && IsGridList(m_pList))
+        m_pList->EraseDisplayBlock(this);
+    for (CGridItem* child : m_children)
+        child->m_pParent = nullptr;
+    std::vector<CGridItem*> children;
+    children.swap(m_children);
+    m_validPrefix = -1;
+    if (deleteThem)
+    {
+        for (CGridItem* child : children)
+            delete child;
+    }
+    else
+    {
+        for (CGridItem* child : children)
+            child->m_childIndex = -1;
+    }
+}
+
+size_t CGridItem::FindChildPosition(const CGridItem* child)
+{
+    if (child == nullptr || child->m_pParent != this)
+        return m_children.size();
+    const int cached = child->m_childIndex;
+    if (cached >= 0 && static_cast<size_t>(cached) < m_children.size() && m_children[cached] == child)
+        return static_cast<size_t>(cached);
+    return FindChildPositionFrom(child);
+}
+
+size_t CGridItem::FindChildPositionFrom(const CGridItem* child)
+{
+    // The prefix only grows here, so repeated look-ups cost the children once.
+    for (size_t i = static_cast<size_t>(m_validPrefix + 1); i < m_children.size(); ++i)
+    {
+        m_children[i]->m_childIndex = static_cast<int>(i);
+        m_validPrefix = static_cast<int>(i);
+        if (m_children[i] == child)
+            return i;
+    }
+    return m_children.size();
+}
+
+void CGridItem::CollectDescendants(std::vector<CGridItem*>& out) const
+{
+    for (CGridItem* child : m_children)
+    {
+        out.push_back(child);
+        child->CollectDescendants(out);
+    }
+}
+
+bool CGridItem::IsInSubtreeOf(const CGridItem* other) const
+{
+    for (const CGridItem* row = this; row != nullptr; row = row->m_pParent)
+    {
+        if (row == other)
+            return true;
+    }
+    return false;
+}
+
+int CGridItem::GetDepth() const
+{
+    int depth = -1;
+    for (const CGridItem* row = m_pParent; row != nullptr; row = row->m_pParent)
+        ++depth;
+    return depth;
+}
+
+// Selection.
+
+void CGridItem::SetSelected(bool select)
+{
+    if (!IsGridList(m_pList))
+    {
+        if (!select)
+            m_flags &= ~kSelectedBit;
+        return;
+    }
+    CGrid::CGridImpl* grid = m_pList->GetGridImpl();
+    bool selected = false;
+    if (select && IsDisplayed() && grid->m_focus.selectionEnabled)
+        selected = IsSelected() || grid->m_focus.multiSelection || !grid->IsAnyRowSelected();
+    if (selected == IsSelected())
+        return;
+    if (selected)
+    {
+        m_flags |= kSelectedBit;
+        m_pList->m_selected.insert(this);
+    }
+    else
+    {
+        m_flags &= ~kSelectedBit;
+        m_pList->m_selected.erase(this);
+    }
+    grid->NotifyRow(GridSelectionChanged, this);
+}
+
+// Sort keys.
+
+CValue CGridItem::GetSortKey(int i) const
+{
+    if (i < 0 || i >= kMaxSortKeys)
+        return CValue();
+    return m_sortKeys[i];
+}
+
+std::vector<CValue> CGridItem::ReadSortKeys() const
+{
+    std::vector<CValue> keys(kMaxSortKeys);
+    if (m_pList == nullptr || m_pObject == nullptr)
+        return m_sortKeys;
+    const std::vector<CSortInfo>& criteria = m_pList->GetSortCriteria();
+    for (size_t i = 0; i < criteria.size() && i < keys.size(); ++i)
+        keys[i] = m_pObject->GetValue(criteria[i].m_columnId);
+    return keys;
+}
+
+void CGridItem::SwapSortKeys(std::vector<CValue>& keys)
+{
+    m_sortKeys.swap(keys);
+}
+
+void CGridItem::RefreshSortKeys()
+{
+    std::vector<CValue> keys = ReadSortKeys();
+    SwapSortKeys(keys);
+}
+
+void CGridItem::RefreshSortKeysRecursive()
+{
+    RefreshSortKeys();
+    for (CGridItem* child : m_children)
+        child->RefreshSortKeysRecursive();
+}
+
+void CGridItem::SortChildren(const std::vector<CSortInfo>& criteria)
+{
+    std::sort(m_children.begin(), m_children.end(), SiblingBefore{&criteria});
+    m_validPrefix = -1;
+    for (CGridItem* child : m_children)
+        child->SortChildren(criteria);
+}
+
+void CGridItem::AssignDisplayEntries(std::vector<DisplayEntry*>& display, int& index)
+{
+    if (m_pParent != nullptr)
+    {
+        if (m_pDisplayEntry == nullptr)
+            return;
+        ++index;
+        m_pDisplayEntry = display[index];
+        m_pDisplayEntry->row = this;
+        m_pDisplayEntry->index = index;
+    }
+    for (CGridItem* child : m_children)
+        child->AssignDisplayEntries(display, index);
+}
+
+// Update times and highlights.
+
+void CGridItem::MarkFieldUpdated(int fieldId)
+{
+    const int now = GetMilliseconds();
+    auto it = FindFieldEntry(m_fieldUpdates, fieldId);
+    if (it != m_fieldUpdates.end() && it->fieldId == fieldId)
+        it->updateTimeMs = now;
+    else
+        m_fieldUpdates.insert(it, FieldUpdateEntry{fieldId, now, -1});
+}
+
+void CGridItem::MarkUpdated()
+{
+    m_updateTimeMs = GetMilliseconds();
+}
+
+void CGridItem::SetFieldHighlight(int fieldId, int durationMs)
+{
+    const int expiry = ExpiryAfter(durationMs);
+    auto it = FindFieldEntry(m_fieldUpdates, fieldId);
+    if (it != m_fieldUpdates.end() && it->fieldId == fieldId)
+        it->highlightEndMs = expiry;
+    else
+        m_fieldUpdates.insert(it, FieldUpdateEntry{fieldId, GetMilliseconds(), expiry});
+}
+
+void CGridItem::SetHighlight(int durationMs)
+{
+    m_highlightEndMs = ExpiryAfter(durationMs);
+}
+
+int CGridItem::GetFieldAge(int fieldId) const
+{
+    auto it = std::lower_bound(m_fieldUpdates.begin(), m_fieldUpdates.end(), fieldId,
+                               [](const FieldUpdateEntry& entry, int id) { return entry.fieldId < id; });
+    if (it != m_fieldUpdates.end() && it->fieldId == fieldId)
+        return GetMilliseconds() - it->updateTimeMs;
+    return GetAge();
+}
+
+int CGridItem::GetAge() const
+{
+    return m_updateTimeMs == -1 ? -1 : GetMilliseconds() - m_updateTimeMs;
+}
+
+int CGridItem::GetNextExpiry() const
+{
+    int next = m_highlightEndMs;
+    for (const FieldUpdateEntry& entry : m_fieldUpdates)
+    {
+        if (entry.highlightEndMs != -1 && (next == -1 || entry.highlightEndMs < next))
+            next = entry.highlightEndMs;
+    }
+    return next;
+}
+
+void CGridItem::ExpireHighlights()
+{
+    if (!IsGridList(m_pList))
+        return;
+    CGrid::CGridImpl* grid = m_pList->GetGridImpl();
+    const int now = GetMilliseconds();
+    if (m_highlightEndMs != -1 && now >= m_highlightEndMs)
+    {
+        m_highlightEndMs = -1;
+        grid->InvalidateItem(this, -1);
+    }
+    for (FieldUpdateEntry& entry : m_fieldUpdates)
+    {
+        if (entry.highlightEndMs != -1 && now >= entry.highlightEndMs)
+        {
+            entry.highlightEndMs = -1;
+            if (IsDisplayed())
+                grid->InvalidateItem(this, entry.fieldId);
+        }
+    }
+}
+
+// Embedded controls.
+
+void CGridItem::SetControlAdapter(int columnId, CEmbeddedControlAdapter* adapter)
+{
+    if (!m_pControls)
+        m_pControls.reset(new std::map<int, CEmbeddedControlAdapter*>);
+    (*m_pControls)[columnId] = adapter;
+}
+
+void CGridItem::RemoveControlAdapter(int columnId)
+{
+    if (!m_pControls)
+        return;
+    m_pControls->erase(columnId);
+    if (m_pControls->empty())
+        m_pControls.reset();
+}
+
+bool CGridItem::HasControlAdapter(int columnId) const
+{
+    return m_pControls && m_pControls->count(columnId) != 0;
+}
+
+CEmbeddedControlAdapter* CGridItem::GetControlAdapter(int columnId) const
+{
+    if (!m_pControls)
+        return nullptr;
+    auto it = m_pControls->find(columnId);
+    return it != m_pControls->end() ? it->second : nullptr;
+}
+
+void CGridItem::ShowControls(bool show)
+{
+    if (!m_pControls)
+        return;
+    for (auto& entry : *m_pControls)
+    {
+        if (entry.second == nullptr)
+            continue;
+        if (show)
+            entry.second->Show();
+        else
+            entry.second->Hide();
+    }
+}
+
+// The update road.
+
+void CGridItem::Update(const UpdateRecord& record)
+{
+    if (record.fieldId >= 0)
+        MarkFieldUpdated(record.fieldId);
+    else if (record.fieldId == CDataObject::kAllFieldsId)
+        MarkUpdated();
+    if (IsGridList(m_pList))
+        m_pList->OnItemUpdated(this, record);
+}
+
+} // namespace GUI
+} // namespace Quorix

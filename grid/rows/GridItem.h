@@ -1,0 +1,161 @@
+// CGridItem: one row of a grid's row tree, bound to one data object.
+#ifndef GRID_ROWS_GRIDITEM_H
+#define GRID_ROWS_GRIDITEM_H
+
+#include "common/base/Value.h"
+#include "grid/rows/RowTypes.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Quorix
+{
+namespace Common
+{
+class CDataObject;
+}
+
+namespace GUI
+{
+
+class CEmbeddedControlAdapter;
+class CRowList;
+class CSortInfo;
+struct UpdateRecord;
+
+// One node of a row tree. Owns its children (deleting a row deletes its subtree) and its embedded-control map;
+// points to its data object (the application's; the pair is subscribed in CDispatchRegistry while bound) and to
+// its list. Keeps the display bookkeeping of its list consistent when rows enter or leave the display, and sends
+// the row notifications through the list's grid. Used on the grid's thread only; holds no lock.
+class CGridItem
+{
+public:
+    static const int kMaxSortKeys = 5;
+
+    // Joins the list and binds the object (either may be null only for a list's root).
+    CGridItem(CRowList* list, Common::CDataObject* object);
+    // Unbinds the object and deletes the subtree. A row still displayed is first taken out of the display.
+    virtual ~CGridItem();
+    CGridItem(const CGridItem&) = delete;
+    CGridItem& operator=(const CGridItem&) = delete;
+
+    // Binding.
+    Common::CDataObject* GetDataObject() const { return m_pObject; }
+    void SetDataObject(Common::CDataObject* object); // unsubscribes the old pair, subscribes the new one
+    void ClearDataObjects();                         // this row and its subtree lose their objects
+    CRowList* GetRowList() const { return m_pList; }
+    int GetListKind() const;
+    // Moves the row and its subtree into the list's sets (all rows, selected); takes the list's row height.
+    // The caller has taken the row out of its old list's display.
+    void SetRowList(CRowList* list);
+
+    // Tree. Positions are indexes into the children vector; GetChildren().size() is the end.
+    CGridItem* GetParent() const { return m_pParent; }
+    const std::vector<CGridItem*>& GetChildren() const { return m_children; }
+    // Inserts at the position (at the sorted place when the list sorts) and, with place, shows the child when
+    // this row is expanded and shown. Answers the child's position; the end for a null child.
+    size_t InsertChild(CGridItem* child, size_t position, bool place);
+    // Takes the child (with its subtree) out of the display and out of the children; nothing in a detached list.
+    void RemoveChild(CGridItem* child);
+    // Takes every child out (and out of the display), deleting them when asked. Sends no row notification.
+    void RemoveAllChildren(bool deleteThem);
+    size_t FindChildPosition(const CGridItem* child);            // the end when it is not a child
+    void CollectDescendants(std::vector<CGridItem*>& out) const; // pre-order, this row excluded
+    bool IsInSubtreeOf(const CGridItem* other) const;            // other is this row or an ancestor
+    int GetDepth() const;                                        // -1 root, 0 top-level, +1 per level
+
+    // Display.
+    bool IsDisplayed() const { return m_pDisplayEntry != nullptr; }
+    DisplayEntry* GetDisplayEntry() const { return m_pDisplayEntry; }
+    int GetDisplayedDescendantCount() const { return m_displayedDescendants; }
+    // Shows the child at the position (not its descendants); its display index or -1.
+    int PlaceInDisplay(size_t position);
+    void AddToDisplay();      // this row and its expanded, unfiltered subtree
+    void RemoveFromDisplay(); // this row and its displayed subtree
+    void Expand(bool recursive);
+    void Collapse(bool recursive);
+    bool IsExpanded() const { return (m_flags & kExpandedBit) != 0; }
+    bool IsFiltered(); // asks the grid's filter; false in a detached list or without one
+    CGridItem* GetLastDisplayedDescendant();
+    CGridItem* GetLastDisplayedChild();
+
+    // Selection: obeys the grid's switches; sends SelectionChanged when the bit changed.
+    void SetSelected(bool select);
+    bool IsSelected() const { return (m_flags & kSelectedBit) != 0; }
+
+    int GetHeight() const { return m_heightPx; }
+    void SetHeight(int heightPx) { m_heightPx = heightPx; }
+
+    // Sort keys: cached copies of the data object's values for the list's sort levels.
+    Common::CValue GetSortKey(int i) const; // empty outside 0..4
+    const std::vector<Common::CValue>& GetSortKeys() const { return m_sortKeys; }
+    void RefreshSortKeys();
+    void RefreshSortKeysRecursive();
+    // The keys the row would take now, without storing them (may raise what the data object raises).
+    std::vector<Common::CValue> ReadSortKeys() const;
+    void SwapSortKeys(std::vector<Common::CValue>& keys);      // no-throw
+    void SortChildren(const std::vector<CSortInfo>& criteria); // the subtree's children vectors, not stable
+    // Hands the display's entries, from index + 1 on, to the displayed rows of the subtree in pre-order.
+    void AssignDisplayEntries(std::vector<DisplayEntry*>& display, int& index);
+
+    // Update times and highlights, in GetMilliseconds.
+    void MarkFieldUpdated(int fieldId);
+    void MarkUpdated();
+    void SetFieldHighlight(int fieldId, int durationMs);
+    void SetHighlight(int durationMs);
+    int GetFieldAge(int fieldId) const;
+    int GetAge() const; // -1 never updated
+    int GetNextExpiry() const;
+    void ExpireHighlights();
+    const std::vector<FieldUpdateEntry>& GetFieldUpdates() const { return m_fieldUpdates; }
+
+    // Embedded controls by column id. The row does not own them, except that its destructor deletes those
+    // whose IsAutoDelete answers true.
+    void SetControlAdapter(int columnId, CEmbeddedControlAdapter* adapter);
+    void RemoveControlAdapter(int columnId);
+    bool HasControlAdapter(int columnId) const;
+    CEmbeddedControlAdapter* GetControlAdapter(int columnId) const;
+    void ShowControls(bool show);
+
+    // The update road: stamps the change time and hands the row to its list.
+    void Update(const UpdateRecord& record);
+
+private:
+    friend class CRowList;
+
+    static const int kExpandedBit = 1;
+    static const int kSelectedBit = 2;
+    static const int kKeptBit = 4; // transient mark while a list rebuilds a display block
+
+    size_t FindChildPositionFrom(const CGridItem* child); // the lazy renumbering
+    void NoteChildInserted(size_t position);
+    void NoteChildRemoved(size_t position);
+    void AdjustAncestorCounts(int delta); // this row and its ancestors
+    CGridItem* GetFocusRowOfGrid() const;
+    void RestoreFocus(CGridItem* remembered) const;
+    size_t FindDisplayInsertPoint(size_t position); // in this row's displayed block
+    int CollectRowsToShow(CGridItem* row, std::vector<CGridItem*>& out);
+
+    // Members in the order of the row's model.
+    Common::CDataObject* m_pObject;               // not owned; null unbound
+    DisplayEntry* m_pDisplayEntry;                // owned by the list's display; null when not displayed
+    CGridItem* m_pParent;                         // null for a root and the top of a detached subtree
+    int m_childIndex;                             // cached index in the parent's children; -1 unknown
+    CRowList* m_pList;                            // not owned; the list of the row and its subtree
+    std::vector<CGridItem*> m_children;           // owned; in display order among siblings
+    int m_validPrefix;                            // children 0..m_validPrefix carry correct indexes; -1 none
+    int m_displayedDescendants;                   // displayed rows strictly below this row
+    int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit
+    int m_heightPx;                               // row height
+    std::vector<Common::CValue> m_sortKeys;       // always kMaxSortKeys values; empty beyond the level count
+    std::vector<FieldUpdateEntry> m_fieldUpdates; // sorted by field id
+    int m_updateTimeMs;                           // last whole-object change; -1 never
+    int m_highlightEndMs;                         // whole-row highlight end; -1 none
+    std::unique_ptr<std::map<int, CEmbeddedControlAdapter*>> m_pControls; // adapters not owned; null none
+};
+
+} // namespace GUI
+} // namespace Quorix
+
+#endif

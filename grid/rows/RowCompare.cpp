@@ -1,0 +1,110 @@
+// The orders of rows. Keys are compared as a total preorder so that the sorts and binary searches are defined
+// for every mix of keys: an empty key, keys of two types and NaNs each have a fixed place.
+#include "grid/rows/RowCompare.h"
+
+#include "common/base/detail/ValueTypeTraits.h"
+#include "grid/header/SortInfo.h"
+#include "grid/rows/GridItem.h"
+#include "grid/rows/RowList.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <type_traits>
+
+namespace Quorix
+{
+namespace GUI
+{
+
+using Common::CValue;
+
+namespace
+{
+
+// A NaN has no order of its own among numbers; it sorts before them and equal to every other NaN.
+bool IsNotANumber(const CValue& value)
+{
+    return Common::VisitValueType(
+        value.GetType(),
+        [&](auto trait)
+        {
+            typedef Common::CarrierOf<decltype(trait)> T;
+            if constexpr (std::is_floating_point<T>::value)
+                return std::isnan(trait.Get(value));
+            else
+                return false;
+        },
+        false);
+}
+
+int DisplayKey(CGridItem* row, CRowList& list)
+{
+    if (row == nullptr || IsRowHandle(row) || !list.Contains(row))
+        return INT_MIN;
+    const int index = list.GetRowIndex(row);
+    return index < 0 ? INT_MAX : index;
+}
+
+} // namespace
+
+int CompareSortKeys(const CValue& a, const CValue& b)
+{
+    if (a.GetType() != b.GetType())
+        return a.GetType() < b.GetType() ? -1 : 1;
+    const bool nanA = IsNotANumber(a);
+    const bool nanB = IsNotANumber(b);
+    if (nanA || nanB)
+        return nanA == nanB ? 0 : (nanA ? -1 : 1);
+    if (a.IsEqual(b))
+        return 0;
+    return a.IsGreater(b) ? 1 : -1;
+}
+
+int CompareKeySets(const std::vector<CValue>& a, const std::vector<CValue>& b, const std::vector<CSortInfo>& criteria)
+{
+    const size_t levels = std::min({criteria.size(), a.size(), b.size()});
+    for (size_t i = 0; i < levels; ++i)
+    {
+        const int order = CompareSortKeys(a[i], b[i]);
+        if (order == 0)
+            continue;
+        // Different types keep the type order in both directions; values of one type follow the level.
+        const bool sameType = a[i].GetType() == b[i].GetType();
+        const int before = -order; // ascending: the smaller first
+        return sameType && criteria[i].m_descending ? -before : before;
+    }
+    return 0;
+}
+
+int CompareRows(const CGridItem* a, const CGridItem* b, const std::vector<CSortInfo>& criteria)
+{
+    return CompareKeySets(a->GetSortKeys(), b->GetSortKeys(), criteria);
+}
+
+bool SiblingBefore::operator()(const CGridItem* a, const CGridItem* b) const
+{
+    return CompareRows(a, b, *criteria) > 0;
+}
+
+void SortByDisplayPosition(std::vector<CGridItem*>& rows, CRowList& list)
+{
+    std::vector<std::pair<int, CGridItem*>> keyed;
+    keyed.reserve(rows.size());
+    for (CGridItem* row : rows)
+        keyed.emplace_back(DisplayKey(row, list), row);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const std::pair<int, CGridItem*>& x, const std::pair<int, CGridItem*>& y)
+              { return x.first < y.first; });
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].second;
+}
+
+std::vector<CGridItem*>::iterator LowerBoundByDisplayIndex(std::vector<CGridItem*>& rows, CRowList& list, int index)
+{
+    return std::partition_point(rows.begin(), rows.end(),
+                                [&](CGridItem* row) { return DisplayKey(row, list) < index; });
+}
+
+} // namespace GUI
+} // namespace Quorix
