@@ -3,12 +3,17 @@
 // Subscribe/Unsubscribe -> the pair under the lock -> the object's sink list after the lock is released.
 // CDispatcher wake-up -> Dispatch -> lock -> copy the object's rows -> CGridItem::Update for each row still
 //   subscribed.
-// Object destructor -> CDispatcher::OnObjectDestroyed -> RemoveObject -> lock, busy -> each row still
+// Object destructor -> CDispatcher::OnObjectDestroyed -> RemoveObject -> lock, mark as removing -> each row still
 //   subscribed: its grid removes it, or a detached row is deleted -> erase what is left.
 #include "grid/dispatch/DispatchRegistry.h"
 
 #include "grid/dispatch/DispatchRegistryImpl.h"
 #include "grid/dispatch/UpdateRecord.h"
+#include "grid/rows/GridItem.h"
+#include "grid/rows/RowList.h"
+#include "grid/window/GridImpl.h"
+
+#include <algorithm>
 
 namespace Quorix
 {
@@ -17,6 +22,30 @@ namespace GUI
 
 using Common::CDataObject;
 using Common::CScopedLock;
+
+namespace
+{
+bool IsGridList(int kind)
+{
+    return kind == ListFixed || kind == ListScrolling;
+}
+
+// Marks an object as being removed for one RemoveObject, also when a row handler throws.
+class CRemovalMark
+{
+public:
+    CRemovalMark(std::vector<CDataObject*>& removing, CDataObject* object) : m_removing(removing)
+    {
+        m_removing.push_back(object);
+    }
+    ~CRemovalMark() { m_removing.pop_back(); }
+    CRemovalMark(const CRemovalMark&) = delete;
+    CRemovalMark& operator=(const CRemovalMark&) = delete;
+
+private:
+    std::vector<CDataObject*>& m_removing; // not owned; the registry's list, guarded by its lock
+};
+} // namespace
 
 CDispatchRegistry::Impl::Pairs::iterator CDispatchRegistry::Impl::FindPair(CDataObject* object, CGridItem* row)
 {
@@ -27,6 +56,13 @@ CDispatchRegistry::Impl::Pairs::iterator CDispatchRegistry::Impl::FindPair(CData
             return it;
     }
     return pairs.end();
+}
+
+void CDispatchRegistry::Impl::CopyRows(CDataObject* object, std::vector<CGridItem*>& out) const
+{
+    const std::pair<Pairs::const_iterator, Pairs::const_iterator> range = pairs.equal_range(object);
+    for (Pairs::const_iterator it = range.first; it != range.second; ++it)
+        out.push_back(it->second);
 }
 
 CDispatchRegistry& CDispatchRegistry::Instance()
@@ -93,7 +129,8 @@ void CDispatchRegistry::Unsubscribe(CDataObject* object, CGridItem* row)
         if (it == m_pImpl->pairs.end())
             return;
         m_pImpl->pairs.erase(it);
-        last = !m_pImpl->busy && m_pImpl->pairs.count(object) == 0;
+        last = m_pImpl->pairs.count(object) == 0 &&
+               std::find(m_pImpl->removing.begin(), m_pImpl->removing.end(), object) == m_pImpl->removing.end();
     }
     if (last)
         object->RemoveSink(&m_pImpl->dispatcher);
@@ -117,10 +154,19 @@ bool CDispatchRegistry::HasSubscribers(CDataObject* object) const
 
 void CDispatchRegistry::GetItems(CDataObject* object, std::vector<CGridItem*>* out, CWnd* grid) const
 {
-    // NOTE: answers nothing until rows know their list and grid.
-    (void)object;
-    (void)out;
-    (void)grid;
+    if (object == nullptr || out == nullptr)
+        return;
+    CScopedLock guard(m_pImpl->lock);
+    const std::pair<Impl::Pairs::const_iterator, Impl::Pairs::const_iterator> range =
+        m_pImpl->pairs.equal_range(object);
+    for (Impl::Pairs::const_iterator it = range.first; it != range.second; ++it)
+    {
+        CRowList* list = it->second->GetRowList();
+        if (list == nullptr || !IsGridList(list->GetKind()))
+            continue;
+        if (grid == nullptr || list->GetGrid() == grid)
+            out->push_back(it->second);
+    }
 }
 
 void CDispatchRegistry::Dispatch(const UpdateRecord& record)
@@ -130,7 +176,16 @@ void CDispatchRegistry::Dispatch(const UpdateRecord& record)
     CScopedLock guard(m_pImpl->lock);
     if (m_pImpl->observer != nullptr)
         m_pImpl->observer->OnDeliver(record);
-    // NOTE: hands nothing to rows until rows can be updated.
+    // The handlers below may subscribe, unsubscribe or delete rows: walk a copy and skip rows whose pair went.
+    std::vector<CGridItem*> rows;
+    m_pImpl->CopyRows(record.object, rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        // No handler has run before the first row, so only later rows can have lost their pair.
+        if (i > 0 && m_pImpl->FindPair(record.object, rows[i]) == m_pImpl->pairs.end())
+            continue;
+        rows[i]->Update(record);
+    }
 }
 
 void CDispatchRegistry::RemoveObject(CDataObject* object)
@@ -138,10 +193,24 @@ void CDispatchRegistry::RemoveObject(CDataObject* object)
     if (object == nullptr)
         return;
     CScopedLock guard(m_pImpl->lock);
-    m_pImpl->busy = true;
-    // NOTE: erases the pairs only until rows can be removed from their grids.
+    CRemovalMark mark(m_pImpl->removing, object);
+    std::vector<CGridItem*> rows;
+    m_pImpl->CopyRows(object, rows);
+    for (CGridItem* row : rows)
+    {
+        // An earlier removal may have taken this row along with its parent.
+        if (m_pImpl->FindPair(object, row) == m_pImpl->pairs.end())
+            continue;
+        CRowList* list = row->GetRowList();
+        if (list == nullptr || !IsGridList(list->GetKind()) || list->GetGridImpl() == nullptr)
+        {
+            delete row; // detached: its destructor deletes the subtree and unbinds every row
+            continue;
+        }
+        if (!list->GetGridImpl()->RemoveItem(list, row) && m_pImpl->FindPair(object, row) != m_pImpl->pairs.end())
+            row->SetDataObject(nullptr); // a row its grid would not remove still must not keep the address
+    }
     m_pImpl->pairs.erase(object);
-    m_pImpl->busy = false;
 }
 
 } // namespace GUI

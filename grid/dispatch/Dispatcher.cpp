@@ -151,7 +151,14 @@ void CDispatcher::DeliverQueued()
             record = m_queue.records.front();
             m_queue.records.pop_front();
         }
-        m_pRegistry->Dispatch(record);
+        // One change that fails (a row's object raising while it is re-sorted) must not hold up the rest.
+        try
+        {
+            m_pRegistry->Dispatch(record);
+        }
+        catch (...)
+        {
+        }
     }
 }
 
