@@ -32,11 +32,17 @@ CWnd* FindReceiver(CGrid* grid)
     return receiver;
 }
 
+bool CanSend(const Impl& impl)
+{
+    const CGrid* grid = impl.m_marshal.pOwner;
+    return impl.m_edit.notificationsEnabled && grid != nullptr && grid->m_hWnd != nullptr;
+}
+
 // Fills the standard header and sends the record; 0 when notifications are off or nobody can receive it.
 template<class Record> LRESULT Send(const Impl& impl, int code, Record& record)
 {
     CGrid* grid = impl.m_marshal.pOwner;
-    if (!impl.m_edit.notificationsEnabled || grid == nullptr || grid->m_hWnd == nullptr)
+    if (!CanSend(impl))
         return 0;
     CWnd* receiver = FindReceiver(grid);
     if (receiver == nullptr)
@@ -89,7 +95,7 @@ LRESULT Impl::NotifyRow(int code, CGridItem* row)
 {
     // Membership is checked before the row is read, so a row deleted by an earlier receiver is never touched.
     CRowList* list = ListOfRow(*this, row);
-    if (list == nullptr)
+    if (list == nullptr || !CanSend(*this))
         return 0;
     GridRowNotify record = {};
     record.rowState = GetRowState(row);
@@ -102,7 +108,7 @@ LRESULT Impl::NotifyRow(int code, CGridItem* row)
 
 LRESULT Impl::NotifySubtree(int code, CGridItem* row, bool childrenFirst)
 {
-    if (row == nullptr)
+    if (row == nullptr || !CanSend(*this))
         return 0;
     // The order is taken before anything is sent, so receivers that change the tree do not change it.
     std::vector<CGridItem*> order;
