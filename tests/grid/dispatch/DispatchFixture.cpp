@@ -1,6 +1,7 @@
 // The dispatcher tests' fixture and worker helper.
 #include "DispatchFixture.h"
 
+#include "grid/dispatch/DispatcherMessages.h"
 #include "support/PumpUntil.h"
 
 #include <windows.h>
@@ -35,6 +36,20 @@ CDispatchRegistry& DispatchTest::Registry()
 CDispatcher& DispatchTest::Dispatcher()
 {
     return CDispatchRegistry::Instance().GetDispatcher();
+}
+
+CWaitingWakeUps::CWaitingWakeUps(HWND hDispatcher)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, hDispatcher, g_dispatcherSyncMessage, g_dispatcherSyncMessage, PM_REMOVE))
+        m_messages.push_back(msg);
+}
+
+void CWaitingWakeUps::Deliver()
+{
+    for (const MSG& msg : m_messages)
+        DispatchMessageA(&msg);
+    m_messages.clear();
 }
 
 bool RunWorkersPumping(const std::vector<std::function<void()>>& jobs, unsigned deadlineMs)

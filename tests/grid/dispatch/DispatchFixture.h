@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <functional>
 #include <vector>
 
@@ -40,6 +42,19 @@ protected:
     Quorix::GUI::CDispatcher& Dispatcher();
 
     CDeliveryLog m_log;
+};
+
+// Takes every dispatcher message waiting in this thread's queue (to count them, or to keep changes undelivered
+// while a worker runs) and hands them back in order with Deliver.
+class CWaitingWakeUps
+{
+public:
+    explicit CWaitingWakeUps(HWND hDispatcher);
+    size_t Count() const { return m_messages.size(); }
+    void Deliver();
+
+private:
+    std::vector<MSG> m_messages;
 };
 
 // Runs each job on its own thread while this thread pumps messages; true when all ended before the deadline.

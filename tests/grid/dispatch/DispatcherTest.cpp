@@ -24,28 +24,6 @@ namespace
 
 const unsigned kWorkerDeadlineMs = 60000;
 
-// Takes every dispatcher message waiting in this thread's queue, to count them, and hands them back in order.
-class CWaitingWakeUps
-{
-public:
-    explicit CWaitingWakeUps(HWND hDispatcher)
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, hDispatcher, g_dispatcherSyncMessage, g_dispatcherSyncMessage, PM_REMOVE))
-            m_messages.push_back(msg);
-    }
-    size_t Count() const { return m_messages.size(); }
-    void Deliver()
-    {
-        for (const MSG& msg : m_messages)
-            DispatchMessageA(&msg);
-        m_messages.clear();
-    }
-
-private:
-    std::vector<MSG> m_messages;
-};
-
 std::vector<int> FieldIds(const std::vector<UpdateRecord>& records)
 {
     std::vector<int> ids;
