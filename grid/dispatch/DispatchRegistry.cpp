@@ -14,6 +14,7 @@
 #include "grid/window/GridImpl.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Quorix
 {
@@ -79,6 +80,16 @@ CDispatchRegistry::CDispatchRegistry() : m_pImpl(new Impl(this))
 
 CDispatchRegistry::~CDispatchRegistry()
 {
+    // Objects that still have rows at exit outlive this registry: they must not call a freed sink later.
+    std::vector<CDataObject*> objects;
+    {
+        CScopedLock guard(m_pImpl->lock);
+        for (Impl::Pairs::const_iterator it = m_pImpl->pairs.begin(); it != m_pImpl->pairs.end();
+             it = m_pImpl->pairs.upper_bound(it->first))
+            objects.push_back(it->first);
+    }
+    for (CDataObject* object : objects)
+        object->RemoveSink(&m_pImpl->dispatcher);
     try
     {
         if (m_pImpl->dispatcher.GetSafeHwnd() != nullptr)
@@ -176,6 +187,15 @@ void CDispatchRegistry::Dispatch(const UpdateRecord& record)
     CScopedLock guard(m_pImpl->lock);
     if (m_pImpl->observer != nullptr)
         m_pImpl->observer->OnDeliver(record);
+    const std::pair<Impl::Pairs::iterator, Impl::Pairs::iterator> range = m_pImpl->pairs.equal_range(record.object);
+    if (range.first == range.second)
+        return;
+    if (std::next(range.first) == range.second)
+    {
+        // One row, the usual case: nothing can come after it, so no copy is needed.
+        range.first->second->Update(record);
+        return;
+    }
     // The handlers below may subscribe, unsubscribe or delete rows: walk a copy and skip rows whose pair went.
     std::vector<CGridItem*> rows;
     m_pImpl->CopyRows(record.object, rows);
