@@ -5,6 +5,7 @@
 
 #include "common/base/CritSection.h"
 #include "grid/dispatch/DispatcherMessages.h"
+#include "support/MessageRecorder.h"
 #include "support/PumpUntil.h"
 
 #include <windows.h>
@@ -215,6 +216,33 @@ TEST_F(DispatchTest, AnObjectDestroyedOnAWorkerIsRemovedOnTheGuiThreadBeforeDele
     ASSERT_EQ(1u, m_log.records.size());
     EXPECT_EQ(&other, m_log.records[0].object);
     other.RemoveSink(&Dispatcher());
+}
+
+// What the dispatcher window receives: a removal sent from the destroying worker, and one posted wake-up for a
+// run of changes, however many.
+TEST_F(DispatchTest, TheWindowGetsARemovalSentFromTheWorkerAndOneWakeUpPerRunOfChanges)
+{
+    CMessageRecorder recorder(Dispatcher().GetSafeHwnd());
+    recorder.RecordOnly({g_dispatcherSyncMessage});
+    recorder.RegisterMessage("Quorix.Grid.Dispatcher.SyncMessage");
+    CPlainObject kept;
+    kept.AddSink(&Dispatcher());
+    CPlainObject* destroyed = new CPlainObject;
+    destroyed->AddSink(&Dispatcher());
+    for (int id = 0; id < 3; ++id)
+        kept.NotifyUpdate(id);
+    CWaitingWakeUps held(Dispatcher().GetSafeHwnd());
+    ASSERT_TRUE(RunWorkersPumping({[&]() { delete destroyed; }}, kWorkerDeadlineMs));
+    held.Deliver();
+    PumpPending();
+
+    const ExpectedMessage kRemovalThenWakeUp[] = {
+        {g_dispatcherSyncMessage, kControl, 0, kFromOtherThread | kWParam, kRemoveObject},
+        {g_dispatcherSyncMessage, kControl, 0, kPosted | kWParam | kLParam, kDrainChanges, 0},
+    };
+    EXPECT_TRUE(recorder.Matches(kRemovalThenWakeUp, "kRemovalThenWakeUp"));
+    EXPECT_EQ(Sequence(3), FieldIds(m_log.records));
+    kept.RemoveSink(&Dispatcher());
 }
 
 TEST_F(DispatchTest, ADispatcherWithoutAWindowKeepsChangesUntilItGetsOne)
