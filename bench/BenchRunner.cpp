@@ -1,6 +1,7 @@
 // The runner: samples each side of each case at each size, takes medians and prints the report.
-//   RunReport → per case, per size, per side: Repetitions() samples (SampleInProcess or SampleInChild)
-//             → Median → one table row; then PrintGrowth and PrintFlatness over the collected figures.
+//   RunReport -> per case and size: Repetitions() rounds of one sample per side (SampleInProcess or
+//                SampleInChild) -> Median per side -> one table row;
+//             -> then PrintGrowth and PrintFlatness over the collected figures.
 #include "bench/BenchRunner.h"
 
 #include "bench/BenchCase.h"
@@ -24,13 +25,14 @@ const int kLargeN = 100000;
 const int kLargeRepetitions = 3;
 const int kFigureChars = 32;
 const BenchSide kSides[] = {BenchSide::Grid, BenchSide::Baseline};
+const int kSideCount = 2;
 
 // The median figures of one case at one size; NaN where a side failed, `ran` false where it did not run.
 struct SizeFigures
 {
     int n;
-    double value[2];
-    bool ran[2];
+    double value[kSideCount];
+    bool ran[kSideCount];
 };
 
 int SideIndex(BenchSide side)
@@ -196,17 +198,24 @@ int RunReport(const CBenchRegistry& registry, const RunOptions& options, std::FI
                 continue;
             SizeFigures f = {n, {0, 0}, {false, false}};
             for (BenchSide side : kSides)
+                f.ran[SideIndex(side)] = RunsAt(c, side, n);
+            if (f.ran[0] || f.ran[1])
+                std::fprintf(stderr, "bench: %s N=%d\n", c.name.c_str(), n);
+            // The sides take turns, so a burst of load on a shared machine hits both rather than one.
+            std::vector<double> samples[kSideCount];
+            for (int i = 0; i < Repetitions(c, n, options.quick); ++i)
             {
-                const int s = SideIndex(side);
-                f.ran[s] = RunsAt(c, side, n);
-                if (!f.ran[s])
-                    continue;
-                std::fprintf(stderr, "bench: %s %s N=%d\n", c.name.c_str(), SideName(side), n);
-                std::vector<double> samples;
-                for (int i = 0; i < Repetitions(c, n, options.quick); ++i)
-                    samples.push_back(c.isolated ? SampleInChild(c, side, n) : SampleInProcess(c, side, n));
-                f.value[s] = Median(samples);
-                if (!std::isfinite(f.value[s]))
+                for (BenchSide side : kSides)
+                {
+                    if (f.ran[SideIndex(side)])
+                        samples[SideIndex(side)].push_back(c.isolated ? SampleInChild(c, side, n)
+                                                                      : SampleInProcess(c, side, n));
+                }
+            }
+            for (int s = 0; s < kSideCount; ++s)
+            {
+                f.value[s] = f.ran[s] ? Median(samples[s]) : 0;
+                if (f.ran[s] && !std::isfinite(f.value[s]))
                     ++failed;
             }
             PrintTableRow(out, c, f);

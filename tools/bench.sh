@@ -32,8 +32,8 @@ rc=$?
 set -e
 
 {
-    echo "Run $(date -u '+%Y-%m-%d %H:%M UTC'); $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) CPUs;" \
-        "$(wine --version 2>/dev/null || echo 'wine ?')"
+    cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')
+    echo "Run $(date -u '+%Y-%m-%d %H:%M UTC'); $cpu, $(nproc) CPUs; $(wine --version 2>/dev/null || echo 'wine ?')"
     tr -d '\r' <"$raw"
     [ "$rc" -eq 0 ] || echo "qx_bench exited with status $rc"
 } >"$report"
@@ -47,7 +47,9 @@ if [ "$whole_run" -eq 1 ]; then
     end="<!-- $mode report end -->"
     if grep -qF "$begin" "$readme" && grep -qF "$end" "$readme"; then
         awk -v begin="$begin" -v end="$end" -v file="$report" '
-            $0 == begin { print; print "```"; while ((getline line < file) > 0) print line; print "```"; skip = 1; next }
+            $0 == begin {
+                print; print "```"; while ((getline line < file) > 0) print line; print "```"; skip = 1; next
+            }
             $0 == end { skip = 0 }
             !skip { print }
         ' "$readme" >"$readme.new"
