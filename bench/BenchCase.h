@@ -12,7 +12,8 @@ namespace QxBench
 {
 
 // One sample of one side at one size. The constructor prepares the world (untimed), Run does the measured
-// work once, the destructor tears the world down (untimed). A fresh trial is made for every repetition.
+// work once, the destructor tears the world down (untimed). A fresh trial is made for every repetition; all
+// three run on the program's main thread, which owns the windows a trial creates.
 class IBenchTrial
 {
 public:
@@ -67,7 +68,8 @@ bool RunsAt(const BenchCase& c, BenchSide side, int n);
 const char* SideName(BenchSide side);
 const char* UnitName(BenchUnit unit);
 
-// The cases in the order they are declared and reported. Owned by the program's main function.
+// The cases in the order they are declared and reported. Owned by the program's main function and used on its
+// thread only.
 class CBenchRegistry
 {
 public:
