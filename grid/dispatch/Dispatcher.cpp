@@ -36,11 +36,12 @@ bool RegisterDispatcherClass()
 
 BEGIN_MESSAGE_MAP(CDispatcher, CWnd)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_REGISTERED_MESSAGE(g_dispatcherSyncMessage, &CDispatcher::OnSyncMessage)
 END_MESSAGE_MAP()
 
 CDispatcher::CDispatcher(CDispatchRegistry* registry)
-    : m_pRegistry(registry), m_dispatcherThread(0), m_ownerThread(GetCurrentThreadId())
+    : m_pRegistry(registry), m_hTarget(nullptr), m_dispatcherThread(0), m_ownerThread(GetCurrentThreadId())
 {
 }
 
@@ -98,7 +99,7 @@ void CDispatcher::OnFieldUpdated(int id, CDataObject* object)
 
 void CDispatcher::OnObjectDestroyed(CDataObject* object)
 {
-    const HWND hWnd = GetSafeHwnd();
+    const HWND hWnd = m_hTarget;
     if (GetCurrentThreadId() == m_dispatcherThread || hWnd == nullptr)
     {
         // NOTE: without a window a removal runs on the destroying thread: rows must not outlive their object,
@@ -131,7 +132,7 @@ void CDispatcher::PostUpdate(int fieldId, CDataObject* object)
 
 bool CDispatcher::PostWake()
 {
-    const HWND hWnd = GetSafeHwnd();
+    const HWND hWnd = m_hTarget;
     return hWnd != nullptr && ::PostMessageA(hWnd, g_dispatcherSyncMessage, kDrainChanges, 0) != FALSE;
 }
 
@@ -193,7 +194,14 @@ int CDispatcher::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (result == -1)
         return -1;
     m_dispatcherThread = GetCurrentThreadId();
+    m_hTarget = GetSafeHwnd();
     return 0;
+}
+
+void CDispatcher::OnDestroy()
+{
+    m_hTarget = nullptr;
+    CWnd::OnDestroy();
 }
 
 LRESULT CDispatcher::OnSyncMessage(WPARAM wParam, LPARAM lParam)

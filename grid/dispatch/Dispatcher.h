@@ -7,6 +7,7 @@
 #include "grid/dispatch/UpdateRecord.h"
 #include "mfc/afxwin.h"
 
+#include <atomic>
 #include <deque>
 
 namespace Quorix
@@ -59,6 +60,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnSyncMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -75,9 +77,10 @@ private:
     bool PostWake();
     void WakeIfQueued();
 
-    CDispatchRegistry* m_pRegistry; // not owned; the registry that embeds this object, outlives it
-    DWORD m_dispatcherThread;       // thread that made the window; 0 until WM_CREATE
-    DWORD m_ownerThread;            // thread that built this object, the one that may create the window
+    CDispatchRegistry* m_pRegistry;        // not owned; the registry that embeds this object, outlives it
+    std::atomic<HWND> m_hTarget;           // the window while it lives (WM_CREATE to WM_DESTROY); read by any thread
+    std::atomic<DWORD> m_dispatcherThread; // thread that made the window; 0 until WM_CREATE; read by any thread
+    DWORD m_ownerThread;                   // thread that built this object, the one that may create the window
     QueueState m_queue;
 };
 
