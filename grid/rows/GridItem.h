@@ -31,7 +31,7 @@ struct UpdateRecord;
 class CGridItem
 {
 public:
-    static const int kMaxSortKeys = 5;
+    static constexpr int kMaxSortKeys = 5;
 
     // Joins the list and binds the object (either may be null only for a list's root).
     CGridItem(CRowList* list, Common::CDataObject* object);
@@ -124,9 +124,9 @@ public:
 private:
     friend class CRowList;
 
-    static const int kExpandedBit = 1;
-    static const int kSelectedBit = 2;
-    static const int kKeptBit = 4; // transient mark while a list rebuilds a display block
+    static constexpr int kExpandedBit = 1;
+    static constexpr int kSelectedBit = 2;
+    static constexpr int kKeptBit = 4; // transient mark while a list rebuilds a display block
 
     size_t FindChildPositionFrom(const CGridItem* child); // the lazy renumbering
     void NoteChildInserted(size_t position);

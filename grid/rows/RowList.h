@@ -38,7 +38,7 @@ struct DisplayVector
 class CRowList
 {
 public:
-    static const int kDefaultRowHeightPx = 14;
+    static constexpr int kDefaultRowHeightPx = 14;
 
     CRowList(CGrid::CGridImpl* grid, int kind);
     ~CRowList();
