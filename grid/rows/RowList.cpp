@@ -427,7 +427,7 @@ int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
             show = !child->IsFiltered();
             judged = true;
         }
-        if (judged && parentStable && show != wasShown)
+        if (judged && walk.judgeDisplayed && parentStable && show != wasShown)
             walk.toggled.push_back(child);
         if (!show)
             continue;
