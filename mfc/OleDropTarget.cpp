@@ -1,4 +1,4 @@
-// Placeholder drop target (see afxole.h).
+// COleDropTarget: a drop target that registers nothing with OLE yet (see afxole.h).
 #include "mfc/afxole.h"
 
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)

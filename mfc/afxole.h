@@ -1,4 +1,4 @@
-// OLE drag and drop: the drop target a window registers. Placeholder until the OLE issue completes it.
+// OLE drag and drop: the drop target a window registers. It registers nothing with OLE and refuses every drop.
 #ifndef MFC_AFXOLE_H
 #define MFC_AFXOLE_H
 
@@ -12,10 +12,10 @@ class COleDataObject;
 // The DROPEFFECT_ bits of a drop (MFC declares the type; the platform headers have only the values).
 typedef DWORD DROPEFFECT;
 
-// A window's OLE drop target. The five virtuals are called while a drag passes over the registered window; the
-// defaults refuse every drop.
-// NOTE: placeholder: Register answers FALSE (nothing is registered with OLE) and the virtuals are never called,
-// until the OLE issue replaces this class with the real one.
+// A window's OLE drop target. The five virtuals are the hooks of a drag over the registered window; the defaults
+// refuse every drop.
+// NOTE: Register answers FALSE and registers nothing with OLE, so no drag reaches the virtuals; Revoke only forgets
+// the window. Code that needs drops to arrive cannot use this class as it is.
 class COleDropTarget : public CCmdTarget
 {
     DECLARE_DYNAMIC(COleDropTarget)

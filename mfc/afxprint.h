@@ -1,4 +1,4 @@
-// Printing state handed between a view and its printing code. Placeholder until the printing issue completes it.
+// Printing state handed between a view and its printing code: the data members of a print job, without a dialog.
 #ifndef MFC_AFXPRINT_H
 #define MFC_AFXPRINT_H
 
@@ -7,8 +7,8 @@
 class CPrintDialog;
 
 // What one print or preview job knows: its dialog, page range and current page.
-// NOTE: placeholder: it holds MFC's data members with their initial values and no dialog (m_pPD stays null)
-// until the printing issue replaces this class with the real one.
+// NOTE: it holds MFC's data members with their initial values and nothing more: no member creates a dialog, so
+// m_pPD stays null unless the printing code sets it.
 class CPrintInfo
 {
 public:
@@ -17,7 +17,7 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    CPrintDialog* m_pPD = nullptr;   // the print dialog; owned by the real class
+    CPrintDialog* m_pPD = nullptr;   // the print dialog; not owned, null while none is set
     BOOL m_bDirect = FALSE;          // print without showing the dialog
     BOOL m_bPreview = FALSE;         // the job is a print preview
     BOOL m_bContinuePrinting = TRUE; // cleared by the printing code to stop after the current page

@@ -4,6 +4,7 @@
 
 #include "mfc/afxstr.h"
 
+#include <memory>
 #include <string>
 
 namespace Quorix
@@ -178,7 +179,7 @@ private:
     void AddBuiltinFormats(); // FormatRegistry_Builtin.cpp; runs once, inside construction
 
     struct Impl;
-    Impl* m_pImpl; // owned
+    std::unique_ptr<Impl> m_pImpl; // the private record
 };
 
 // A namespace-scope object of this class registers a format from a static initializer.

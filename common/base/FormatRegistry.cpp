@@ -15,7 +15,6 @@ CFormatRegistry::CFormatRegistry() : m_pImpl(new Impl)
 
 CFormatRegistry::~CFormatRegistry()
 {
-    delete m_pImpl;
 }
 
 // A function-local static, so the first caller builds it whatever the order of static initialisation.
@@ -27,19 +26,12 @@ CFormatRegistry& CFormatRegistry::Instance()
 
 bool CFormatRegistry::Register(const std::string& className, FormatFactory factory)
 {
-    Impl& impl = *Instance().m_pImpl;
-    CScopedLock guard(impl.lock);
-    return impl.Add(className, factory);
+    return Instance().m_pImpl->formats.Add(className, factory);
 }
 
 CFormat* CFormatRegistry::Create(const std::string& className)
 {
-    Impl& impl = *Instance().m_pImpl;
-    CScopedLock guard(impl.lock);
-    std::map<std::string, FormatFactory>::const_iterator found = impl.factories.find(className);
-    if (found == impl.factories.end() || found->second == nullptr)
-        return nullptr;
-    return found->second();
+    return Instance().m_pImpl->formats.Create(className);
 }
 
 CFormatRegistration::CFormatRegistration(const std::string& className, FormatFactory factory)

@@ -54,7 +54,7 @@ const BuiltinFormat kBuiltinFormats[] = {
 void CFormatRegistry::AddBuiltinFormats()
 {
     for (const BuiltinFormat& format : kBuiltinFormats)
-        m_pImpl->Add(format.className(), format.factory);
+        m_pImpl->formats.Add(format.className(), format.factory);
 }
 
 } // namespace Common

@@ -2,6 +2,7 @@
 #ifndef COMMON_OBJECTS_OBJECTFACTORY_H
 #define COMMON_OBJECTS_OBJECTFACTORY_H
 
+#include <memory>
 #include <string>
 
 namespace Quorix
@@ -36,7 +37,7 @@ private:
     ~CObjectFactory();
 
     struct Impl;
-    Impl* m_pImpl; // owned
+    std::unique_ptr<Impl> m_pImpl; // the private record
 };
 
 } // namespace Common

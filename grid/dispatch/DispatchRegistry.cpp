@@ -1,9 +1,20 @@
-// The subscription registry: pairs of data object and row under one lock.
+// CDispatchRegistry: the subscriptions of rows to data objects, and delivery of changes and removals to rows.
+//
+// Subscribe/Unsubscribe -> the pair under the lock -> the object's sink list after the lock is released.
+// CDispatcher wake-up -> Dispatch -> lock -> copy the object's rows -> CGridItem::Update for each row still
+//   subscribed.
+// Object destructor -> CDispatcher::OnObjectDestroyed -> RemoveObject -> lock, mark as removing -> each row still
+//   subscribed: its grid removes it, or a detached row is deleted -> erase what is left.
 #include "grid/dispatch/DispatchRegistry.h"
 
-#include "common/base/CritSection.h"
+#include "grid/dispatch/DispatchRegistryImpl.h"
+#include "grid/dispatch/UpdateRecord.h"
+#include "grid/rows/GridItem.h"
+#include "grid/rows/RowList.h"
+#include "grid/window/GridImpl.h"
 
-#include <map>
+#include <algorithm>
+#include <iterator>
 
 namespace Quorix
 {
@@ -11,12 +22,49 @@ namespace GUI
 {
 
 using Common::CDataObject;
+using Common::CScopedLock;
 
-struct CDispatchRegistry::Impl
+namespace
 {
-    std::multimap<CDataObject*, CGridItem*> pairs; // pairs of one object in insertion order
-    mutable Common::CCritSection lock;             // guards pairs; re-entrant for its thread
+bool IsGridList(int kind)
+{
+    return kind == ListFixed || kind == ListScrolling;
+}
+
+// Marks an object as being removed for one RemoveObject, also when a row handler throws.
+class CRemovalMark
+{
+public:
+    CRemovalMark(std::vector<CDataObject*>& removing, CDataObject* object) : m_removing(removing)
+    {
+        m_removing.push_back(object);
+    }
+    ~CRemovalMark() { m_removing.pop_back(); }
+    CRemovalMark(const CRemovalMark&) = delete;
+    CRemovalMark& operator=(const CRemovalMark&) = delete;
+
+private:
+    std::vector<CDataObject*>& m_removing; // not owned; the registry's list, guarded by its lock
 };
+} // namespace
+
+CDispatchRegistry::Impl::Pairs::iterator CDispatchRegistry::Impl::FindPair(CDataObject* object, CGridItem* row)
+{
+    const std::pair<Pairs::iterator, Pairs::iterator> range = pairs.equal_range(object);
+    for (Pairs::iterator it = range.first; it != range.second; ++it)
+    {
+        if (it->second == row)
+            return it;
+    }
+    return pairs.end();
+}
+
+void CDispatchRegistry::Impl::CopyRows(CDataObject* object, std::vector<CGridItem*>& out) const
+{
+    const std::pair<Pairs::const_iterator, Pairs::const_iterator> range = pairs.equal_range(object);
+    for (Pairs::const_iterator it = range.first; it != range.second; ++it)
+        out.push_back(it->second);
+}
 
 CDispatchRegistry& CDispatchRegistry::Instance()
 {
@@ -24,56 +72,165 @@ CDispatchRegistry& CDispatchRegistry::Instance()
     return registry;
 }
 
-CDispatchRegistry::CDispatchRegistry() : m_pImpl(new Impl)
+CDispatchRegistry::CDispatchRegistry() : m_pImpl(new Impl(this))
 {
+    // A failure leaves changes queued; the dispatcher tries again when rows are bound on its thread.
+    m_pImpl->dispatcher.CreateDispatcherWindow();
 }
 
-CDispatchRegistry::~CDispatchRegistry() = default;
+CDispatchRegistry::~CDispatchRegistry()
+{
+    // Objects that still have rows at exit outlive this registry: they must not call a freed sink later.
+    std::vector<CDataObject*> objects;
+    {
+        CScopedLock guard(m_pImpl->lock);
+        for (Impl::Pairs::const_iterator it = m_pImpl->pairs.begin(); it != m_pImpl->pairs.end();
+             it = m_pImpl->pairs.upper_bound(it->first))
+            objects.push_back(it->first);
+    }
+    for (CDataObject* object : objects)
+        object->RemoveSink(&m_pImpl->dispatcher);
+    try
+    {
+        if (m_pImpl->dispatcher.GetSafeHwnd() != nullptr)
+            m_pImpl->dispatcher.DestroyWindow();
+    }
+    catch (...)
+    {
+    }
+}
+
+CDispatcher& CDispatchRegistry::GetDispatcher()
+{
+    return m_pImpl->dispatcher;
+}
+
+CDispatchRegistry::IDeliveryObserver* CDispatchRegistry::SetDeliveryObserver(IDeliveryObserver* observer)
+{
+    CScopedLock guard(m_pImpl->lock);
+    IDeliveryObserver* previous = m_pImpl->observer;
+    m_pImpl->observer = observer;
+    return previous;
+}
 
 void CDispatchRegistry::Subscribe(CDataObject* object, CGridItem* row)
 {
     if (object == nullptr || row == nullptr)
         return;
-    Common::CScopedLock guard(m_pImpl->lock);
-    m_pImpl->pairs.emplace(object, row); // after the object's present pairs
+    bool first = false;
+    {
+        CScopedLock guard(m_pImpl->lock);
+        first = m_pImpl->pairs.count(object) == 0;
+        m_pImpl->pairs.insert(Impl::Pairs::value_type(object, row));
+    }
+    m_pImpl->dispatcher.EnsureWindow();
+    // The object's own lock is taken here, never under the registry's.
+    if (first)
+        object->AddSink(&m_pImpl->dispatcher);
 }
 
 void CDispatchRegistry::Unsubscribe(CDataObject* object, CGridItem* row)
 {
     if (object == nullptr || row == nullptr)
         return;
-    Common::CScopedLock guard(m_pImpl->lock);
-    const auto range = m_pImpl->pairs.equal_range(object);
-    for (auto it = range.first; it != range.second; ++it)
+    bool last = false;
     {
-        if (it->second == row)
-        {
-            m_pImpl->pairs.erase(it);
+        CScopedLock guard(m_pImpl->lock);
+        Impl::Pairs::iterator it = m_pImpl->FindPair(object, row);
+        if (it == m_pImpl->pairs.end())
             return;
-        }
+        m_pImpl->pairs.erase(it);
+        last = m_pImpl->pairs.count(object) == 0 &&
+               std::find(m_pImpl->removing.begin(), m_pImpl->removing.end(), object) == m_pImpl->removing.end();
     }
+    if (last)
+        object->RemoveSink(&m_pImpl->dispatcher);
 }
 
 bool CDispatchRegistry::IsSubscribed(CDataObject* object, CGridItem* row) const
 {
     if (object == nullptr || row == nullptr)
         return false;
-    Common::CScopedLock guard(m_pImpl->lock);
-    const auto range = m_pImpl->pairs.equal_range(object);
-    for (auto it = range.first; it != range.second; ++it)
-    {
-        if (it->second == row)
-            return true;
-    }
-    return false;
+    CScopedLock guard(m_pImpl->lock);
+    return m_pImpl->FindPair(object, row) != m_pImpl->pairs.end();
 }
 
 bool CDispatchRegistry::HasSubscribers(CDataObject* object) const
 {
     if (object == nullptr)
         return false;
-    Common::CScopedLock guard(m_pImpl->lock);
-    return m_pImpl->pairs.count(object) != 0;
+    CScopedLock guard(m_pImpl->lock);
+    return m_pImpl->pairs.find(object) != m_pImpl->pairs.end();
+}
+
+void CDispatchRegistry::GetItems(CDataObject* object, std::vector<CGridItem*>* out, CWnd* grid) const
+{
+    if (object == nullptr || out == nullptr)
+        return;
+    CScopedLock guard(m_pImpl->lock);
+    const std::pair<Impl::Pairs::const_iterator, Impl::Pairs::const_iterator> range =
+        m_pImpl->pairs.equal_range(object);
+    for (Impl::Pairs::const_iterator it = range.first; it != range.second; ++it)
+    {
+        CRowList* list = it->second->GetRowList();
+        if (list == nullptr || !IsGridList(list->GetKind()))
+            continue;
+        if (grid == nullptr || list->GetGrid() == grid)
+            out->push_back(it->second);
+    }
+}
+
+void CDispatchRegistry::Dispatch(const UpdateRecord& record)
+{
+    if (record.object == nullptr)
+        return;
+    CScopedLock guard(m_pImpl->lock);
+    if (m_pImpl->observer != nullptr)
+        m_pImpl->observer->OnDeliver(record);
+    const std::pair<Impl::Pairs::iterator, Impl::Pairs::iterator> range = m_pImpl->pairs.equal_range(record.object);
+    if (range.first == range.second)
+        return;
+    if (std::next(range.first) == range.second)
+    {
+        // One row, the usual case: nothing can come after it, so no copy is needed.
+        range.first->second->Update(record);
+        return;
+    }
+    // The handlers below may subscribe, unsubscribe or delete rows: walk a copy and skip rows whose pair went.
+    std::vector<CGridItem*> rows;
+    m_pImpl->CopyRows(record.object, rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        // No handler has run before the first row, so only later rows can have lost their pair.
+        if (i > 0 && m_pImpl->FindPair(record.object, rows[i]) == m_pImpl->pairs.end())
+            continue;
+        rows[i]->Update(record);
+    }
+}
+
+void CDispatchRegistry::RemoveObject(CDataObject* object)
+{
+    if (object == nullptr)
+        return;
+    CScopedLock guard(m_pImpl->lock);
+    CRemovalMark mark(m_pImpl->removing, object);
+    std::vector<CGridItem*> rows;
+    m_pImpl->CopyRows(object, rows);
+    for (CGridItem* row : rows)
+    {
+        // An earlier removal may have taken this row along with its parent.
+        if (m_pImpl->FindPair(object, row) == m_pImpl->pairs.end())
+            continue;
+        CRowList* list = row->GetRowList();
+        if (list == nullptr || !IsGridList(list->GetKind()) || list->GetGridImpl() == nullptr)
+        {
+            delete row; // detached: its destructor deletes the subtree and unbinds every row
+            continue;
+        }
+        if (!list->GetGridImpl()->RemoveItem(list, row) && m_pImpl->FindPair(object, row) != m_pImpl->pairs.end())
+            row->SetDataObject(nullptr); // a row its grid would not remove still must not keep the address
+    }
+    m_pImpl->pairs.erase(object);
 }
 
 } // namespace GUI

@@ -113,7 +113,6 @@ CColumn::CColumn(int id, const std::string& caption, int width, int alignment, b
 CColumn::~CColumn()
 {
     Notify(ColumnDestroyed);
-    delete m_pImpl;
 }
 
 int CColumn::GetId() const

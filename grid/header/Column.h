@@ -4,6 +4,7 @@
 
 #include "mfc/afxobj.h"
 
+#include <memory>
 #include <string>
 
 namespace Quorix
@@ -93,7 +94,7 @@ class CColumn : public CObject
 
 private:
     struct Impl;
-    Impl* m_pImpl; // owned
+    std::unique_ptr<Impl> m_pImpl; // the private record
 };
 
 } // namespace GUI

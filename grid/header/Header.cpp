@@ -207,7 +207,6 @@ CHeader::CHeader(bool autoDelete) : m_pImpl(new Impl(this, autoDelete))
 CHeader::~CHeader()
 {
     CHeader::RemoveAllColumns();
-    delete m_pImpl;
 }
 
 bool CHeader::IsAutoDelete() const
@@ -232,7 +231,7 @@ bool CHeader::AddColumn(CColumn* column)
         cols.byId[id] = column;
         m_pImpl->RebuildLocked();
         // Advised under the lock, so no change of the new column can slip by between adding and listening.
-        column->Advise(m_pImpl);
+        column->Advise(m_pImpl.get());
     }
     m_pImpl->Fire(column, HeaderColumnAdded);
     return true;
@@ -249,7 +248,7 @@ bool CHeader::RemoveColumn(int id)
         if (column == nullptr)
             return false;
         m_pImpl->DetachLocked(column);
-        column->Unadvise(m_pImpl);
+        column->Unadvise(m_pImpl.get());
     }
     m_pImpl->Fire(column, HeaderColumnRemoved);
     delete column;
@@ -267,7 +266,7 @@ void CHeader::RemoveAllColumns()
         m_pImpl->settings.treeColumn = nullptr;
         m_pImpl->RebuildLocked();
         for (CColumn* column : removed)
-            column->Unadvise(m_pImpl);
+            column->Unadvise(m_pImpl.get());
     }
     for (CColumn* column : removed)
     {

@@ -6,6 +6,8 @@
 #include "grid/header/SortInfo.h"
 #include "mfc/afxobj.h"
 
+#include <memory>
+
 class CFont;
 class CImageList;
 class CWnd;
@@ -161,7 +163,7 @@ class CHeader : public IAutoDelete, public CObject
 
 private:
     class Impl;
-    Impl* m_pImpl; // owned
+    std::unique_ptr<Impl> m_pImpl; // the private record
 };
 
 } // namespace GUI

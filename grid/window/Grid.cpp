@@ -4,6 +4,7 @@
 //   WindowProc: pre-steps of the routing table -> CWnd::WindowProc (message map) -> CGridImpl::OnInputMessage
 #include "grid/window/Grid.h"
 
+#include "grid/dispatch/DispatchRegistry.h"
 #include "grid/window/GridDefaults.h"
 #include "grid/window/GridImpl.h"
 #include "grid/window/GridMessages.h"
@@ -102,7 +103,8 @@ END_MESSAGE_MAP()
 CGrid::CGrid() : m_pImpl(new CGridImpl(this))
 {
     RegisterGridClass();
-    // NOTE: the subscription registry (with its dispatcher window) is made sure of here once it exists.
+    // The first grid builds the subscription registry and with it the dispatcher window on this thread.
+    CDispatchRegistry::Instance();
     CGridRegistry::Instance().Register(this, m_pImpl);
 }
 

@@ -307,6 +307,9 @@ public:
     void RepositionEmbeddedControls();
     bool IsAnyRowSelected() const; // in either list
     bool IsRowFiltered(CGridItem* row); // the installed filter hides it
+    // Removes the row of this grid's list with its subtree (GridImpl_RemoveItem.cpp): clears the focus when the list
+    // holds it, sends RowRemoved children first, unbinds and deletes the subtree. False for a row without a parent.
+    bool RemoveItem(CRowList* list, CGridItem* row);
     // Sorting and filtering.
     void CopySortLevels(CRowList* list);
     void ApplySort();

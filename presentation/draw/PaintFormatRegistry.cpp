@@ -52,7 +52,6 @@ CPaintFormatRegistry::CPaintFormatRegistry() : m_pImpl(new Impl)
 
 CPaintFormatRegistry::~CPaintFormatRegistry()
 {
-    delete m_pImpl;
 }
 
 CPaintFormatRegistry& CPaintFormatRegistry::Instance()

@@ -4,6 +4,8 @@
 
 #include "mfc/afxstr.h"
 
+#include <memory>
+
 namespace Quorix
 {
 namespace GUI
@@ -48,7 +50,7 @@ private:
     ~CPaintFormatRegistry();
 
     struct Impl;
-    Impl* m_pImpl; // owned
+    std::unique_ptr<Impl> m_pImpl; // the private record
 };
 
 } // namespace GUI

@@ -2,11 +2,8 @@
 #ifndef COMMON_BASE_DETAIL_FORMATREGISTRYIMPL_H
 #define COMMON_BASE_DETAIL_FORMATREGISTRYIMPL_H
 
-#include "common/base/CritSection.h"
 #include "common/base/Format.h"
-
-#include <map>
-#include <string>
+#include "common/base/detail/NamedRegistry.h"
 
 namespace Quorix
 {
@@ -15,13 +12,7 @@ namespace Common
 
 struct CFormatRegistry::Impl
 {
-    CCritSection lock;                              // held for every whole call, factory runs included
-    std::map<std::string, FormatFactory> factories; // by class name, byte-wise order; first factory wins
-
-    bool Add(const std::string& className, FormatFactory factory)
-    {
-        return factories.insert(std::make_pair(className, factory)).second;
-    }
+    CNamedRegistry<CFormat> formats; // class name -> FormatFactory, with the library's formats from construction
 };
 
 } // namespace Common

@@ -96,80 +96,196 @@ TEST(PaintDc, PaintsTheWholeClientArea)
     ExpectPixels(dib, probes, sizeof(probes) / sizeof(probes[0]));
 }
 
-TEST(DeviceContext, DrawsIntoADibSectionPixelExact)
+// A white 72 x 40 DIB section drawn through a CDC; the pen and brush it started with are kept to check they come
+// back after each selection.
+class DeviceContextDrawing : public ::testing::Test
 {
-    QxTest::CDibSection dib(72, 40);
-    ASSERT_TRUE(dib.IsValid());
-    CDC* pDC = CDC::FromHandle(dib.GetDC());
-    ASSERT_NE(nullptr, pDC);
-    const HGDIOBJ hOriginalPen = GetCurrentObject(dib.GetDC(), OBJ_PEN);
-    const HGDIOBJ hOriginalBrush = GetCurrentObject(dib.GetDC(), OBJ_BRUSH);
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dib.IsValid());
+        m_pDC = CDC::FromHandle(m_dib.GetDC());
+        ASSERT_NE(nullptr, m_pDC);
+        m_hOriginalPen = GetCurrentObject(m_dib.GetDC(), OBJ_PEN);
+        m_hOriginalBrush = GetCurrentObject(m_dib.GetDC(), OBJ_BRUSH);
+        CRect all(0, 0, kWidthPx, kHeightPx);
+        m_pDC->FillSolidRect(&all, kWhite);
+    }
 
-    CRect all(0, 0, 72, 40);
-    pDC->FillSolidRect(&all, kWhite);
-    EXPECT_EQ(kWhite, pDC->GetBkColor()) << "FillSolidRect leaves its colour as the background colour";
-    pDC->Draw3dRect(2, 2, 20, 10, kRed, kBlue);
+    template<size_t N> void ExpectPixels(const Probe (&probes)[N]) const { ::ExpectPixels(m_dib, probes, N); }
 
+    HGDIOBJ CurrentObject(UINT type) const { return GetCurrentObject(m_dib.GetDC(), type); }
+
+    // Runs `draw` with a solid 1-pixel pen and a solid brush selected, and puts back what they replaced.
+    void DrawWith(COLORREF penColor, COLORREF brushColor, const std::function<void()>& draw)
+    {
+        CPen pen(PS_SOLID, 1, penColor);
+        CBrush brush(brushColor);
+        CPen* pOldPen = m_pDC->SelectObject(&pen);
+        CBrush* pOldBrush = m_pDC->SelectObject(&brush);
+        draw();
+        m_pDC->SelectObject(pOldPen);
+        m_pDC->SelectObject(pOldBrush);
+    }
+
+    // Runs `blit` with a memory DC that holds a 4 x 4 orange bitmap.
+    void BlitFromOrangeBlock(const std::function<void(CDC&)>& blit)
+    {
+        CBitmap orange;
+        MakeFilledBitmap(orange, m_pDC, 4, 4, [](CDC& dc) { dc.FillSolidRect(0, 0, 4, 4, kOrange); });
+        CDC memDC;
+        ASSERT_TRUE(memDC.CreateCompatibleDC(m_pDC));
+        CBitmap* pOldBitmap = memDC.SelectObject(&orange);
+        blit(memDC);
+        memDC.SelectObject(pOldBitmap);
+    }
+
+    static const int kWidthPx = 72;
+    static const int kHeightPx = 40;
+    QxTest::CDibSection m_dib{kWidthPx, kHeightPx};
+    CDC* m_pDC = nullptr;               // temporary wrapper of the DIB section's DC
+    HGDIOBJ m_hOriginalPen = nullptr;   // selected before the test drew
+    HGDIOBJ m_hOriginalBrush = nullptr; // selected before the test drew
+};
+
+TEST_F(DeviceContextDrawing, FillSolidRectLeavesItsColourAsTheBackgroundColour)
+{
+    EXPECT_EQ(kWhite, m_pDC->GetBkColor()) << "FillSolidRect leaves its colour as the background colour";
+    m_pDC->FillSolidRect(16, 16, 12, 10, kGrey);
+    EXPECT_EQ(kGrey, m_pDC->GetBkColor());
+    const Probe probes[] = {
+        {"white fill", 0, 0, kWhite},
+        {"grey fill first pixel", 16, 16, kGrey},
+        {"grey fill last pixel", 27, 25, kGrey},
+        {"right of the grey fill", 28, 25, kWhite},
+    };
+    ExpectPixels(probes);
+}
+
+TEST_F(DeviceContextDrawing, Draw3dRectPutsTheFirstColourTopAndLeftAndTheSecondBottomAndRight)
+{
+    m_pDC->Draw3dRect(2, 2, 20, 10, kRed, kBlue);
+    const Probe probes[] = {
+        {"3-D frame top-left corner", 2, 2, kRed},
+        {"3-D frame top edge end", 20, 2, kRed},
+        {"3-D frame top-right corner", 21, 2, kBlue},
+        {"3-D frame left edge end", 2, 10, kRed},
+        {"3-D frame bottom-left corner", 2, 11, kBlue},
+        {"3-D frame bottom-right corner", 21, 11, kBlue},
+        {"3-D frame inside", 10, 6, kWhite},
+    };
+    ExpectPixels(probes);
+}
+
+TEST_F(DeviceContextDrawing, SelectedPenDrawsLineWithoutItsEndAndTheReturnedPenRestoresTheOriginal)
+{
     {
         CPen pen(PS_SOLID, 1, kGreen);
-        CPen* pOld = pDC->SelectObject(&pen);
-        pDC->MoveTo(30, 2);
-        pDC->LineTo(40, 2);
-        pDC->SelectObject(pOld);
+        CPen* pOld = m_pDC->SelectObject(&pen);
+        m_pDC->MoveTo(30, 2);
+        m_pDC->LineTo(40, 2);
+        m_pDC->SelectObject(pOld);
     }
-    EXPECT_EQ(hOriginalPen, GetCurrentObject(dib.GetDC(), OBJ_PEN)) << "the returned pen restores the original";
+    EXPECT_EQ(m_hOriginalPen, CurrentObject(OBJ_PEN)) << "the returned pen restores the original";
+    const Probe probes[] = {
+        {"line start", 30, 2, kGreen},
+        {"line end excluded", 40, 2, kWhite},
+        {"line last pixel", 39, 2, kGreen},
+    };
+    ExpectPixels(probes);
+}
 
+TEST_F(DeviceContextDrawing, FillRectWithABrushStopsBeforeTheRightAndBottomEdges)
+{
     CBrush yellow(kYellow);
     CRect filled(30, 6, 40, 12);
-    pDC->FillRect(&filled, &yellow);
+    m_pDC->FillRect(&filled, &yellow);
+    const Probe probes[] = {
+        {"filled rectangle", 39, 11, kYellow},
+        {"right of filled rectangle", 40, 11, kWhite},
+    };
+    ExpectPixels(probes);
+}
 
-    {
-        CPen black(PS_SOLID, 1, kBlack);
-        CBrush cyan(kCyan);
-        CPen* pOldPen = pDC->SelectObject(&black);
-        CBrush* pOldBrush = pDC->SelectObject(&cyan);
-        pDC->Rectangle(44, 2, 60, 12);
+TEST_F(DeviceContextDrawing, RectangleOutlinesWithThePenAndFillsWithTheBrush)
+{
+    DrawWith(kBlack, kCyan, [&] { m_pDC->Rectangle(44, 2, 60, 12); });
+    EXPECT_EQ(m_hOriginalPen, CurrentObject(OBJ_PEN));
+    EXPECT_EQ(m_hOriginalBrush, CurrentObject(OBJ_BRUSH));
+    const Probe probes[] = {
+        {"rectangle border", 44, 2, kBlack},
+        {"rectangle inside", 50, 6, kCyan},
+    };
+    ExpectPixels(probes);
+}
 
-        // A closed triangle path, stroked and filled.
-        CPen magentaPen(PS_SOLID, 1, kMagenta);
-        CBrush magenta(kMagenta);
-        pDC->SelectObject(&magentaPen);
-        pDC->SelectObject(&magenta);
-        pDC->BeginPath();
-        pDC->MoveTo(2, 16);
-        pDC->LineTo(12, 21);
-        pDC->LineTo(2, 26);
-        pDC->CloseFigure();
-        pDC->EndPath();
-        pDC->StrokeAndFillPath();
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
-    }
-    EXPECT_EQ(hOriginalBrush, GetCurrentObject(dib.GetDC(), OBJ_BRUSH));
-    CGdiObject* pOldStock = pDC->SelectStockObject(BLACK_BRUSH);
-    EXPECT_EQ(GetStockObject(BLACK_BRUSH), GetCurrentObject(dib.GetDC(), OBJ_BRUSH));
-    pDC->SelectObject(pOldStock); // a stock object's temporary puts the previous brush back too
-    EXPECT_EQ(hOriginalBrush, GetCurrentObject(dib.GetDC(), OBJ_BRUSH));
+TEST_F(DeviceContextDrawing, ClosedPathIsStrokedAndFilled)
+{
+    DrawWith(kMagenta, kMagenta,
+             [&]
+             {
+                 m_pDC->BeginPath();
+                 m_pDC->MoveTo(2, 16);
+                 m_pDC->LineTo(12, 21);
+                 m_pDC->LineTo(2, 26);
+                 m_pDC->CloseFigure();
+                 m_pDC->EndPath();
+                 m_pDC->StrokeAndFillPath();
+             });
+    EXPECT_EQ(m_hOriginalBrush, CurrentObject(OBJ_BRUSH));
+    const Probe probes[] = {
+        {"triangle inside", 4, 21, kMagenta},
+        {"beside the triangle", 11, 25, kWhite},
+    };
+    ExpectPixels(probes);
+}
 
-    // Clipping: the excluded strip keeps the white below.
-    const int saved = pDC->SaveDC();
-    pDC->ExcludeClipRect(20, 16, 24, 26);
-    pDC->FillSolidRect(16, 16, 12, 10, kGrey);
-    pDC->RestoreDC(saved);
+TEST_F(DeviceContextDrawing, StockObjectTemporaryPutsThePreviousBrushBack)
+{
+    CGdiObject* pOldStock = m_pDC->SelectStockObject(BLACK_BRUSH);
+    EXPECT_EQ(GetStockObject(BLACK_BRUSH), CurrentObject(OBJ_BRUSH));
+    m_pDC->SelectObject(pOldStock); // a stock object's temporary puts the previous brush back too
+    EXPECT_EQ(m_hOriginalBrush, CurrentObject(OBJ_BRUSH));
+}
 
-    // Blits from a bitmap in a memory DC, then stretched to twice its size.
-    CBitmap orange;
-    MakeFilledBitmap(orange, pDC, 4, 4, [](CDC& dc) { dc.FillSolidRect(0, 0, 4, 4, kOrange); });
-    CDC memDC;
-    ASSERT_TRUE(memDC.CreateCompatibleDC(pDC));
-    CBitmap* pOldBitmap = memDC.SelectObject(&orange);
-    pDC->BitBlt(30, 16, 4, 4, &memDC, 0, 0, SRCCOPY);
-    pDC->StretchBlt(38, 16, 8, 8, &memDC, 0, 0, 4, 4, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
+TEST_F(DeviceContextDrawing, ExcludedClipRectKeepsWhatIsBelowUntilRestoreDC)
+{
+    const int saved = m_pDC->SaveDC();
+    m_pDC->ExcludeClipRect(20, 16, 24, 26);
+    m_pDC->FillSolidRect(16, 16, 12, 10, kGrey);
+    m_pDC->RestoreDC(saved);
+    const Probe probes[] = {
+        {"clipped fill", 17, 20, kGrey},
+        {"excluded from the fill", 22, 20, kWhite},
+    };
+    ExpectPixels(probes);
+}
 
+TEST_F(DeviceContextDrawing, BitBltCopiesABlockFromAMemoryDC)
+{
+    BlitFromOrangeBlock([&](CDC& memDC) { m_pDC->BitBlt(30, 16, 4, 4, &memDC, 0, 0, SRCCOPY); });
+    const Probe probes[] = {
+        {"bit block", 33, 19, kOrange},
+        {"below the bit block", 33, 20, kWhite},
+    };
+    ExpectPixels(probes);
+}
+
+TEST_F(DeviceContextDrawing, StretchBltScalesABlockFromAMemoryDC)
+{
+    BlitFromOrangeBlock([&](CDC& memDC) { m_pDC->StretchBlt(38, 16, 8, 8, &memDC, 0, 0, 4, 4, SRCCOPY); });
+    const Probe probes[] = {
+        {"stretched block far corner", 45, 23, kOrange},
+        {"past the stretched block", 46, 24, kWhite},
+    };
+    ExpectPixels(probes);
+}
+
+TEST_F(DeviceContextDrawing, ImageListDrawsOnlyTheUnmaskedPartOfAnImage)
+{
     // An image whose left half is the mask colour draws only its right half.
     CBitmap strip;
-    MakeFilledBitmap(strip, pDC, 8, 8,
+    MakeFilledBitmap(strip, m_pDC, 8, 8,
                      [](CDC& dc)
                      {
                          dc.FillSolidRect(0, 0, 4, 8, kMaskColor);
@@ -179,34 +295,12 @@ TEST(DeviceContext, DrawsIntoADibSectionPixelExact)
     ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32 | ILC_MASK, 1, 1));
     EXPECT_EQ(0, images.Add(&strip, kMaskColor));
     EXPECT_EQ(1, images.GetImageCount());
-    EXPECT_TRUE(images.Draw(pDC, 0, CPoint(50, 16), ILD_TRANSPARENT));
-
+    EXPECT_TRUE(images.Draw(m_pDC, 0, CPoint(50, 16), ILD_TRANSPARENT));
     const Probe probes[] = {
-        {"3-D frame top-left corner", 2, 2, kRed},
-        {"3-D frame top edge end", 20, 2, kRed},
-        {"3-D frame top-right corner", 21, 2, kBlue},
-        {"3-D frame left edge end", 2, 10, kRed},
-        {"3-D frame bottom-left corner", 2, 11, kBlue},
-        {"3-D frame bottom-right corner", 21, 11, kBlue},
-        {"3-D frame inside", 10, 6, kWhite},
-        {"line start", 30, 2, kGreen},
-        {"line end excluded", 40, 2, kWhite},
-        {"line last pixel", 39, 2, kGreen},
-        {"filled rectangle", 39, 11, kYellow},
-        {"right of filled rectangle", 40, 11, kWhite},
-        {"rectangle border", 44, 2, kBlack},
-        {"rectangle inside", 50, 6, kCyan},
-        {"triangle inside", 4, 21, kMagenta},
-        {"beside the triangle", 11, 25, kWhite},
-        {"clipped fill", 17, 20, kGrey},
-        {"excluded from the fill", 22, 20, kWhite},
-        {"bit block", 33, 19, kOrange},
-        {"below the bit block", 33, 20, kWhite},
-        {"stretched block far corner", 45, 23, kOrange},
         {"transparent half of the image", 51, 20, kWhite},
         {"drawn half of the image", 55, 20, kNavy},
     };
-    ExpectPixels(dib, probes, sizeof(probes) / sizeof(probes[0]));
+    ExpectPixels(probes);
 }
 
 TEST(DeviceContext, OwnsOnlyWhatItCreatedOrWasGiven)

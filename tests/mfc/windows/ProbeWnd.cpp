@@ -1,6 +1,8 @@
 // The probe windows of the framework-window tests.
 #include "ProbeWnd.h"
 
+#include "support/MessageRecorder.h"
+
 #include <cstdio>
 
 namespace QxTest
@@ -31,25 +33,6 @@ bool IsKey(const MSG* pMsg)
 }
 
 } // namespace
-
-std::string MessageName(UINT message)
-{
-    switch (message)
-    {
-    case WM_NCCREATE:
-        return "WM_NCCREATE";
-    case WM_CREATE:
-        return "WM_CREATE";
-    case WM_KEYDOWN:
-        return "WM_KEYDOWN";
-    case WM_KEYUP:
-        return "WM_KEYUP";
-    case WM_CHAR:
-        return "WM_CHAR";
-    default:
-        return Format("0x%04X", static_cast<int>(message), 0, 0);
-    }
-}
 
 bool RegisterProbeClass()
 {
@@ -114,7 +97,7 @@ void CProbeWnd::PreSubclassWindow()
 LRESULT CProbeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE || message == WM_CREATE)
-        Log(m_pLog, "WindowProc " + MessageName(message));
+        Log(m_pLog, "WindowProc " + StandardMessageName(message));
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -122,7 +105,7 @@ BOOL CProbeWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (IsKey(pMsg))
     {
-        Log(m_pLog, "parent PreTranslateMessage " + MessageName(pMsg->message) +
+        Log(m_pLog, "parent PreTranslateMessage " + StandardMessageName(pMsg->message) +
                         (pMsg->hwnd == m_hWnd ? " for parent" : " for child"));
         if (m_bEatKeys)
             return TRUE;
@@ -261,7 +244,7 @@ BOOL CProbeEdit::PreTranslateMessage(MSG* pMsg)
 {
     if (IsKey(pMsg))
     {
-        Log(m_pLog, "child PreTranslateMessage " + MessageName(pMsg->message));
+        Log(m_pLog, "child PreTranslateMessage " + StandardMessageName(pMsg->message));
         if (m_bEatKeys)
             return TRUE;
     }

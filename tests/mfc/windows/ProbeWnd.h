@@ -31,7 +31,6 @@ bool RegisterProbeClass();
 BOOL CreateProbePopup(CWnd& wnd, int x, int y, int cx, int cy);
 // Creates an EDIT child with kEditId inside parent.
 BOOL CreateChildEdit(CWnd& edit, CWnd& parent);
-std::string MessageName(UINT message);
 
 class CProbeWnd : public CWnd
 {

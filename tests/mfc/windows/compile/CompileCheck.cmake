@@ -1,6 +1,6 @@
-# Runs the compiler without linking: the placeholder headers must compile alone, HandlerSignature.cpp must compile
-# as it is (its first include also shows that mfc/afxwin.h compiles alone), and with QX_WRONG every wrong handler
-# must be refused with a conversion error in its thunk.
+# Runs the compiler without linking: HandlerSignature.cpp must compile as it is, and with QX_WRONG every wrong
+# handler must be refused with a conversion error in its thunk. (That every header compiles alone is checked by the
+# generated units of tests/build.)
 # Variables: CXX (compiler), SOURCE_DIR (repository root), SNIPPET (HandlerSignature.cpp), HANDLERS (|-separated
 # names of the handlers QX_WRONG gets wrong), DEFINES (|-separated compile definitions of the project).
 string(REPLACE "|" ";" defines "${DEFINES}")
@@ -11,14 +11,6 @@ foreach(def ${defines})
 endforeach()
 
 set(failures "")
-foreach(header afxole.h afxprint.h)
-    execute_process(COMMAND ${CXX} ${flags} -x c++ -include mfc/${header} /dev/null
-                    RESULT_VARIABLE rc ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        string(APPEND failures "mfc/${header} does not compile alone:\n${err}\n")
-    endif()
-endforeach()
-
 execute_process(COMMAND ${CXX} ${flags} ${SNIPPET} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     string(APPEND failures "the map with the right signatures does not compile:\n${err}\n")
@@ -45,4 +37,4 @@ endif()
 if(failures)
     message(FATAL_ERROR "${failures}")
 endif()
-message(STATUS "headers compile alone; right handlers compile; each wrong handler is refused")
+message(STATUS "right handlers compile; each wrong handler is refused")

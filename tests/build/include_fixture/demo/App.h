@@ -1,0 +1,2 @@
+// Fixture: the demo may include anything; it is not checked.
+#include "tests/support/PumpUntil.h"

@@ -1,0 +1,4 @@
+// Fixture: a windowing source.
+#include "mfc/afxwin.h"
+
+#include "common/base/Value.h"

@@ -1,0 +1,2 @@
+// Fixture: the core root reaches afxstr.h.
+#include "mfc/afxstr.h"

@@ -1,0 +1,3 @@
+// Fixture: a windowing header.
+#include "mfc/afx.h"
+#include <windows.h>
