@@ -6,7 +6,9 @@
 #include "grid/header/Column.h"
 #include "grid/header/Header.h"
 #include "grid/window/GridNotifications.h"
+#include "support/MessageRecorder.h"
 #include "support/NotifyRecorder.h"
+#include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +337,57 @@ TEST(Notify, NothingWithoutAWindow)
     world.Add(world.Scrolling().GetRoot(), 1);
     EXPECT_EQ(0, world.impl.NotifySubtree(GridRowRemoved, world.Scrolling().GetRoot(), true));
     EXPECT_TRUE(recorder.GetRecords().empty());
+}
+
+} // namespace
+} // namespace QxTest
+
+namespace QxTest
+{
+namespace
+{
+
+using namespace Quorix::GUI;
+
+// Removing a row with two children: the owner hears of the second child, the first child and the row, then of
+// each leaving the display, last entry first.
+const ExpectedMessage kRemoveSubtreeSequence[] = {
+    {WM_NOTIFY, kParent, GridRowRemoved, kSent},     {WM_NOTIFY, kParent, GridRowRemoved, kSent},
+    {WM_NOTIFY, kParent, GridRowRemoved, kSent},     {WM_NOTIFY, kParent, GridDisplayChanged, kSent},
+    {WM_NOTIFY, kParent, GridDisplayChanged, kSent}, {WM_NOTIFY, kParent, GridDisplayChanged, kSent},
+};
+
+TEST(NotifySequence, RemovingASubtreeAnnouncesChildrenFirst)
+{
+    NotifyWorld w;
+    ASSERT_TRUE(w.created);
+    CGridItem* row = w.world.Add(w.world.Scrolling().GetRoot(), 1);
+    CGridItem* first = w.world.Add(row, 2);
+    CGridItem* second = w.world.Add(row, 3);
+    row->Expand(false);
+    CMessageRecorder recorder(w.world.grid.m_hWnd, w.recorder.GetHwnd());
+    recorder.RecordOnly({WM_NOTIFY});
+    w.Clear();
+    EXPECT_TRUE(w.world.impl.RemoveItem(&w.world.Scrolling(), row));
+    EXPECT_TRUE(recorder.Matches(kRemoveSubtreeSequence, "kRemoveSubtreeSequence"));
+    EXPECT_EQ((std::vector<CGridItem*>{second, first, row, second, first, row}), w.Rows());
+}
+
+TEST(NotifySequence, ABurstOfRowsPostsOneDeferredRelayout)
+{
+    NotifyWorld w;
+    ASSERT_TRUE(w.created);
+    PumpPending();
+    CMessageRecorder recorder(w.world.grid.m_hWnd);
+    const UINT sync = recorder.RegisterMessage("Quorix.Grid.SyncMessage");
+    recorder.RecordOnly({sync});
+    for (long value = 0; value < 10; ++value)
+        w.world.Add(w.world.Scrolling().GetRoot(), value);
+    EXPECT_EQ(1, w.world.impl.m_layout.relayoutPending);
+    ASSERT_TRUE(PumpUntil([&] { return w.world.impl.m_layout.relayoutPending == 0; }));
+    const ExpectedMessage kBurstSequence[] = {{sync, kControl, 0, kPosted | kWParam, opDeferredLayout}};
+    EXPECT_TRUE(recorder.Matches(kBurstSequence, "kBurstSequence"));
+    EXPECT_EQ(10, w.world.impl.m_layout.lowestChangedIndex) << "the relayout ran";
 }
 
 } // namespace
