@@ -21,6 +21,8 @@ namespace
 const WORD kToolbarResourceType = 241; // RT_TOOLBAR of the framework's toolbar resources
 const WORD kStaticClassAtom = 0x0082;
 const WORD kButtonClassAtom = 0x0080;
+const int kBackgroundDarkestChannel = 200;    // no channel of the background picture goes below this
+const int kBackgroundMinSpread = 8;           // levels of blue between the top left pixel and the most different one
 const std::size_t kDlgTemplateBytes = 18;     // the packed DLGTEMPLATE, before the menu
 const std::size_t kDlgItemTemplateBytes = 18; // the packed DLGITEMTEMPLATE, before the class
 
@@ -236,8 +238,8 @@ TEST_F(ResourcesTest, BitmapsHaveTheirSizeDepthAndMaskedCells)
                     darkest = std::min(darkest, int(rgba[i + k]));
                 spread = std::max(spread, std::abs(int(rgba[i + 2]) - int(GetBValue(first))));
             }
-            EXPECT_GE(darkest, 200);
-            EXPECT_GE(spread, 8);
+            EXPECT_GE(darkest, kBackgroundDarkestChannel);
+            EXPECT_GE(spread, kBackgroundMinSpread);
             continue;
         }
         std::vector<std::vector<COLORREF>> cells;
