@@ -59,7 +59,7 @@ void CGridItem::RestoreFocus(CGridItem* remembered) const
 size_t CGridItem::FindDisplayInsertPoint(size_t position)
 {
     DisplayVector& display = m_pList->GetDisplay();
-    const int own = m_pParent == nullptr ? -1 : display.IndexOf(m_pDisplayEntry);
+    const int own = m_pParent == nullptr ? -1 : m_pList->GetRowIndex(this);
     const size_t first = static_cast<size_t>(own + 1);
     const size_t last = first + static_cast<size_t>(m_displayedDescendants);
     // Within this row's block every entry lies below one of its children; the entries of children after the
@@ -98,7 +98,7 @@ int CGridItem::PlaceInDisplay(size_t position)
     child->ShowControls(true);
     AdjustAncestorCounts(1);
 
-    const int from = m_pParent != nullptr ? display.IndexOf(m_pDisplayEntry) : static_cast<int>(at);
+    const int from = m_pParent != nullptr ? m_pList->GetRowIndex(this) : static_cast<int>(at);
     grid->OnDisplayCountChanged(m_pList, from, false);
     grid->NotifyRow(GridDisplayChanged, child);
     RestoreFocus(focus);
@@ -142,7 +142,7 @@ void CGridItem::AddToDisplay()
         return;
     CGridItem* focus = GetFocusRowOfGrid();
     DisplayVector& display = m_pList->GetDisplay();
-    const int own = display.IndexOf(m_pDisplayEntry);
+    const int own = m_pList->GetRowIndex(this);
     std::vector<DisplayEntry*> block;
     block.reserve(shown.size());
     for (size_t i = 0; i < shown.size(); ++i)
@@ -177,8 +177,8 @@ void CGridItem::RemoveFromDisplay()
     CGrid::CGridImpl* grid = m_pList->GetGridImpl();
     DisplayVector& display = m_pList->GetDisplay();
     CGridItem* focus = GetFocusRowOfGrid();
-    const int own = display.IndexOf(m_pDisplayEntry);
-    const int repaintFrom = m_pParent->m_pParent != nullptr ? display.IndexOf(m_pParent->m_pDisplayEntry) : own;
+    const int own = m_pList->GetRowIndex(this);
+    const int repaintFrom = m_pParent->m_pParent != nullptr ? m_pList->GetRowIndex(m_pParent) : own;
     const int count = 1 + m_displayedDescendants;
     auto first = display.entries.begin() + own;
     std::vector<DisplayEntry*> taken(first, first + count);
@@ -277,7 +277,7 @@ CGridItem* CGridItem::GetLastDisplayedDescendant()
     if (!IsDisplayed())
         return nullptr;
     DisplayVector& display = m_pList->GetDisplay();
-    const int index = display.IndexOf(m_pDisplayEntry) + m_displayedDescendants;
+    const int index = m_pList->GetRowIndex(this) + m_displayedDescendants;
     return index >= 0 && static_cast<size_t>(index) < display.entries.size() ? display.entries[index]->row : nullptr;
 }
 

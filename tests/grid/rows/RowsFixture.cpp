@@ -93,8 +93,7 @@ struct Checker
                 problems << "row of another list; ";
             if (node->FindChildPosition(child) != i)
                 problems << "child position " << i << " not found; ";
-            if (i > 0 && list.HasSortCriteria() &&
-                CompareRows(child, children[i - 1], list.GetSortCriteria()) > 0)
+            if (i > 0 && list.HasSortCriteria() && CompareRows(child, children[i - 1], list.GetSortCriteria()) > 0)
                 problems << "siblings " << i - 1 << " and " << i << " out of order; ";
             if (list.HasSortCriteria() && !child->GetSortKeys().empty())
             {
