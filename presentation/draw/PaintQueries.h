@@ -1,0 +1,37 @@
+// What the paint formats ask of the grid beyond the draw contexts: sort levels, tree column, update ages,
+// list sizes and repaint requests, in one place so the formats never reach into the window.
+#ifndef PRESENTATION_DRAW_PAINTQUERIES_H
+#define PRESENTATION_DRAW_PAINTQUERIES_H
+
+namespace Quorix
+{
+namespace GUI
+{
+
+class CColumn;
+class CGrid;
+class CGridItem;
+struct GridDrawContext;
+struct LineDrawContext;
+
+// The sort level (0-based) whose column is columnId in the grid's attached header; -1 when none. Levels are
+// read in order and a missing level ends the search.
+int FindSortLevel(const GridDrawContext& grid, int columnId);
+// The grid's tree column: the header's, null without a header.
+CColumn* GetTreeColumn(const GridDrawContext& grid);
+// The grid's value-change highlighting switch; false without a grid.
+bool IsHighlightingOn(const GridDrawContext& grid);
+// The grid's always-show-tree-buttons switch; false without a grid.
+bool IsTreeButtonAlwaysOn(const GridDrawContext& grid);
+// Milliseconds since the line's row (columnId -1 or -2) or that field of it was last updated; -1 never or
+// without a row.
+int GetCellUpdateAge(const LineDrawContext& line, int columnId);
+// Rows displayed by the list of the given kind of the line's grid; 0 when it cannot be told.
+int GetListRowCount(const LineDrawContext& line, int listKind);
+// Asks for the line's cell to be repainted after ms (at once for 0 or less); nothing for a row outside a grid.
+void RequestCellRepaint(const LineDrawContext& line, int columnId, int ms);
+
+} // namespace GUI
+} // namespace Quorix
+
+#endif // PRESENTATION_DRAW_PAINTQUERIES_H
