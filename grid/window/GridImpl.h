@@ -39,6 +39,8 @@ namespace GUI
 class CDragSource;
 class CDropInfo;
 class CRowList;
+struct GridDrawContext;
+struct HeaderDrawContext;
 
 // ListMask of both lists.
 const int kBothLists = 3;
@@ -242,10 +244,28 @@ public:
     void OnTimer(UINT_PTR id);
     void KillTimers();
 
-    // Window entry points. NOTE: layout, painting, scrolling and input do nothing yet beyond what is listed.
+    // Painting (GridImpl_Paint.cpp). The update list is filled before WM_PAINT's default handling and emptied
+    // after it; OnPaint paints each stored rectangle through the back buffer when there is one.
     void CaptureUpdateRegion();
     void ClearUpdateRegion();
     void OnPaint();
+    // Paints one update rectangle band by band into dc; also the page renderer's entry.
+    void PaintArea(const RECT& client, const RECT& update, CDC* dc, int flags);
+    void PaintHeader(CHeader* header, const RECT& band, const RECT& update, CDC* dc, int flags);
+    // update: the row's part to paint; visible: clipped to the client area; full: the whole row. row is null
+    // for the empty rows below the last one.
+    void PaintRow(int index, CGridItem* row, CHeader* header, const RECT& update, const RECT& visible,
+                  const RECT& full, CDC* dc, CRowList* list, int flags);
+    void PositionEmbeddedControls(CGridItem* row, CHeader* header, const RECT& rowRect, CDC* dc);
+    void HideOffscreenControls();
+    // Measurements through the custom draw on a window DC; 0 without a window, DC, font or header.
+    int MeasureRowHeight(int listKind);
+    int MeasureHeaderHeight();
+    // The widest MeasureCell of the row at (index, listKind), or of every row of both lists for index -1.
+    int GetOptimalColumnWidth(int index, int listKind, int columnId);
+    ICustomDraw* GetCustomDrawInForce() const; // the installed one, else the default
+    CFont* GetFontInForce() const;             // the grid font, else the default; null when neither exists
+    // Window entry points. NOTE: layout, scrolling and input do nothing yet beyond what is listed.
     void HideTooltips();
     void RouteEditorCommand(WPARAM wParam, LPARAM lParam);
     bool OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -332,6 +352,13 @@ public:
 
 private:
     void ReleaseInstalledObjects();
+    // Painting helpers (GridImpl_Paint.cpp).
+    void EnsureBackBuffer(const RECT& client);
+    void FillGridContext(GridDrawContext& context, CHeader* header, const RECT& update, CDC* dc) const;
+    void FillHeaderContext(HeaderDrawContext& context, CHeader* header) const;
+    int GetScrollingAreaTop() const; // client y where the scrolling rows begin
+    RECT GetRubberBandRect() const;  // normalized; {-1, -1, -1, -1} without an active band
+    void ParityColors(int index, COLORREF& text, COLORREF& back) const;
 };
 
 } // namespace GUI

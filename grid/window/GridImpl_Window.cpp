@@ -30,25 +30,6 @@ char TypeAheadCharacter(UINT virtualKey, bool shift, bool control)
     return letter || digit ? static_cast<char>(key) : 0;
 }
 
-void CGrid::CGridImpl::CaptureUpdateRegion()
-{
-    m_view.updateRects.clear();
-    RECT update = {};
-    if (m_marshal.pOwner->GetUpdateRect(&update, FALSE))
-        m_view.updateRects.push_back(update);
-}
-
-void CGrid::CGridImpl::ClearUpdateRegion()
-{
-    m_view.updateRects.clear();
-}
-
-void CGrid::CGridImpl::OnPaint()
-{
-    // Validates the update region; nothing is drawn yet.
-    CPaintDC dc(m_marshal.pOwner);
-}
-
 void CGrid::CGridImpl::HideTooltips()
 {
     m_tooltips.cellShown = false;

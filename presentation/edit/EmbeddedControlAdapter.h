@@ -19,8 +19,11 @@ public:
     virtual ~CEmbeddedControlAdapter() {}
     virtual void Hide() {}
     virtual void Show() {}
-    virtual CWnd* GetWnd() const { return nullptr; } // the embedded control; null none
-    virtual bool IsAutoDelete() const { return false; } // true: the row holding the adapter deletes it
+    virtual CWnd* GetWnd() const { return nullptr; }       // the embedded control; null none
+    virtual bool IsAutoDelete() const { return false; }    // true: the row holding the adapter deletes it
+    virtual void Reposition(const RECT&) {}                // moves the control into the cell (client coordinates)
+    virtual void Park() {}                                 // moves the control off screen
+    virtual bool RepaintsWithCell() const { return true; } // the control is repainted whenever its cell is
 
     // Told of every message of the embedded control before the control sees it. The default does nothing.
     class ISink
