@@ -1,6 +1,7 @@
 // CToolBar: the toolbar control with buttons from a TOOLBAR resource, idle button states and fly-by prompts.
 #include "mfc/afxext.h"
 
+#include <cstring>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -13,15 +14,41 @@ const int kButtonExtraPx = 7;     // a button is its image plus this much, each 
 const int kBarPaddingPx = 2;      // above and below the buttons
 const int kDefaultImagePx = 16;   // image size before a resource gave one
 
-// The TOOLBAR resource: a header and wItemCount command ids.
-struct ToolBarResource
+// The TOOLBAR resource comes in two layouts: the Microsoft compiler's (WORD version 1, width, height, count, then
+// count WORD ids) and the GNU windres one (DWORD width, height, count, then count DWORD ids, no version). Both are
+// read; a resource that fits neither is refused.
+bool ParseToolBarResource(const BYTE* pData, DWORD cbData, CSize& sizeImage, std::vector<UINT>& ids)
 {
-    WORD wVersion;
-    WORD wWidth;
-    WORD wHeight;
-    WORD wItemCount;
-    // WORD items[wItemCount] follow
-};
+    WORD words[4] = {};
+    if (cbData >= sizeof(words))
+    {
+        std::memcpy(words, pData, sizeof(words));
+        if (words[0] == kToolBarResourceVersion && words[1] != 0 && words[2] != 0 &&
+            cbData >= sizeof(words) + words[3] * sizeof(WORD))
+        {
+            sizeImage = CSize(words[1], words[2]);
+            const WORD* pItems = reinterpret_cast<const WORD*>(pData + sizeof(words));
+            ids.assign(pItems, pItems + words[3]);
+            return true;
+        }
+    }
+    DWORD dwords[3] = {};
+    if (cbData < sizeof(dwords))
+        return false;
+    std::memcpy(dwords, pData, sizeof(dwords));
+    if (dwords[0] == 0 || dwords[1] == 0 || dwords[0] > 0xFFFF || dwords[1] > 0xFFFF ||
+        dwords[2] > (cbData - sizeof(dwords)) / sizeof(DWORD) || cbData != sizeof(dwords) + dwords[2] * sizeof(DWORD))
+        return false;
+    sizeImage = CSize(static_cast<int>(dwords[0]), static_cast<int>(dwords[1]));
+    ids.resize(dwords[2]);
+    for (DWORD i = 0; i < dwords[2]; ++i)
+    {
+        DWORD id = 0;
+        std::memcpy(&id, pData + sizeof(dwords) + i * sizeof(DWORD), sizeof(id));
+        ids[i] = id;
+    }
+    return true;
+}
 
 // The update state of one button; it changes the control's state only when the handler's answer differs.
 class CToolCmdUI : public CCmdUI
@@ -118,18 +145,13 @@ BOOL CToolBar::LoadToolBar(LPCTSTR lpszResourceName)
         return FALSE;
     HGLOBAL hData = LoadResource(hInst, hResource);
     const DWORD cbData = SizeofResource(hInst, hResource);
-    const auto* pData = hData != nullptr ? static_cast<const ToolBarResource*>(LockResource(hData)) : nullptr;
-    if (pData == nullptr || cbData < sizeof(ToolBarResource) || pData->wVersion != kToolBarResourceVersion ||
-        pData->wWidth == 0 || pData->wHeight == 0 ||
-        cbData < sizeof(ToolBarResource) + pData->wItemCount * sizeof(WORD))
-    {
+    const BYTE* pData = hData != nullptr ? static_cast<const BYTE*>(LockResource(hData)) : nullptr;
+    CSize sizeImage;
+    std::vector<UINT> ids;
+    if (pData == nullptr || !ParseToolBarResource(pData, cbData, sizeImage, ids))
         return FALSE;
-    }
-    const WORD* pItems = reinterpret_cast<const WORD*>(pData + 1);
-    std::vector<UINT> ids(pItems, pItems + pData->wItemCount);
 
     // Sizes first: the control takes the image size when the bitmap is added.
-    const CSize sizeImage(pData->wWidth, pData->wHeight);
     SetSizes(CSize(sizeImage.cx + kButtonExtraPx, sizeImage.cy + kButtonExtraPx), sizeImage);
     if (!LoadBitmap(lpszResourceName))
         return FALSE;
