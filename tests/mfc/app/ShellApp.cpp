@@ -7,6 +7,8 @@ namespace QxTest
 namespace
 {
 
+const CRect kFrameRect(40, 40, 520, 360); // screen pixels
+
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 std::string RoutedEvent(const char* pszTarget, UINT nID)
@@ -121,6 +123,18 @@ ON_COMMAND_RANGE(ID_CMD_ALL, ID_CMD_FRAME_ON, &CShellFrame::OnRouted)
 ON_COMMAND_RANGE(ID_CMD_DISABLED, ID_CMD_DISABLED, &CShellFrame::OnRouted)
 ON_UPDATE_COMMAND_UI(ID_CMD_DISABLED, &CShellFrame::OnUpdateDisabled)
 END_MESSAGE_MAP()
+
+BOOL CShellFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.style = (cs.style & (FWS_ADDTOTITLE | FWS_PREFIXTITLE)) | WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
+    cs.x = kFrameRect.left;
+    cs.y = kFrameRect.top;
+    cs.cx = kFrameRect.Width();
+    cs.cy = kFrameRect.Height();
+    return TRUE;
+}
 
 int CShellFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {

@@ -82,6 +82,10 @@ class CShellFrame : public CFrameWnd
 public:
     CShellFrame() = default;
 
+    // NOTE: an uncaptioned popup at a fixed place: without a window manager, Wine waits 2 s for one whenever a
+    // captioned (managed) window goes away.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
 
