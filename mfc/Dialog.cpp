@@ -92,8 +92,8 @@ INT_PTR CDialog::DoModal()
                 m_bInModalLoop = FALSE;
                 break;
             }
-            const BOOL bTaken = pThread != nullptr ? pThread->PreTranslateMessage(&msg)
-                                                   : CWnd::WalkPreTranslateTree(m_hWnd, &msg);
+            const BOOL bTaken =
+                pThread != nullptr ? pThread->PreTranslateMessage(&msg) : CWnd::WalkPreTranslateTree(m_hWnd, &msg);
             if (!bTaken)
             {
                 TranslateMessage(&msg);
@@ -108,8 +108,7 @@ INT_PTR CDialog::DoModal()
         ::EnableWindow(hWndOwner, TRUE);
     if (m_hWnd != nullptr)
     {
-        SetWindowPos(nullptr, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
         DestroyWindow();
     }
     return m_nModalResult;

@@ -107,9 +107,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
     const HINSTANCE hInst = AfxGetResourceHandle();
     HICON hIcon = LoadIconA(hInst, MAKEINTRESOURCEA(nIDResource));
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorA(nullptr, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                                            hIcon != nullptr ? hIcon : LoadIconA(nullptr, IDI_APPLICATION));
+    LPCTSTR lpszClass =
+        AfxRegisterWndClass(CS_DBLCLKS, LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                            hIcon != nullptr ? hIcon : LoadIconA(nullptr, IDI_APPLICATION));
     if (lpszClass == nullptr)
     {
         PostNcDestroy();
@@ -127,8 +127,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     return TRUE;
 }
 
-BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext)
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext)
 {
     HMENU hMenu = nullptr;
     if (lpszMenuName != nullptr)
@@ -160,9 +160,9 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (cs.lpszClass == nullptr)
     {
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorA(nullptr, IDC_ARROW),
-                                           reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                                           LoadIconA(nullptr, IDI_APPLICATION));
+        cs.lpszClass =
+            AfxRegisterWndClass(CS_DBLCLKS, LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                                LoadIconA(nullptr, IDI_APPLICATION));
         if (cs.lpszClass == nullptr)
             return FALSE;
     }
@@ -266,7 +266,8 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
 
 void CFrameWnd::AddControlBar(CControlBar* pBar)
 {
-    if (pBar != nullptr && std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) == m_listControlBars.end())
+    if (pBar != nullptr &&
+        std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) == m_listControlBars.end())
         m_listControlBars.push_back(pBar);
 }
 
@@ -451,8 +452,8 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     // Tools of a toolbar are identified by their command; TTF_IDISHWND tools are windows, not commands.
     const UINT_PTR nID = pNMHDR->idFrom;
     const bool bWide = pNMHDR->code == TTN_GETDISPINFOW;
-    const UINT uFlags = bWide ? reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags
-                              : reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags;
+    const UINT uFlags =
+        bWide ? reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags : reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags;
     if ((uFlags & TTF_IDISHWND) != 0 || nID == 0)
         return FALSE;
     CString strFull;

@@ -44,7 +44,8 @@ HDC CPrintDialog::CreatePrinterDC()
     const DEVNAMES* pNames = static_cast<const DEVNAMES*>(GlobalLock(m_pd.hDevNames));
     if (pNames == nullptr)
         return nullptr;
-    const DEVMODEA* pMode = m_pd.hDevMode != nullptr ? static_cast<const DEVMODEA*>(GlobalLock(m_pd.hDevMode)) : nullptr;
+    const DEVMODEA* pMode =
+        m_pd.hDevMode != nullptr ? static_cast<const DEVMODEA*>(GlobalLock(m_pd.hDevMode)) : nullptr;
     const char* pBase = reinterpret_cast<const char*>(pNames);
     if (m_pd.hDC != nullptr)
         DeleteDC(m_pd.hDC);

@@ -7,9 +7,9 @@ IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 namespace
 {
 
-const int kPaneMarginPx = 6;     // space around an indicator's text inside its pane, both sides together
-const int kTextMarginPx = 2;     // above and below the text
-const int kMaxPanes = 256;       // the status control's limit on parts
+const int kPaneMarginPx = 6; // space around an indicator's text inside its pane, both sides together
+const int kTextMarginPx = 2; // above and below the text
+const int kMaxPanes = 256;   // the status control's limit on parts
 
 // The update state of one pane: a disabled indicator shows no text.
 class CStatusCmdUI : public CCmdUI

@@ -10,9 +10,9 @@ namespace
 {
 
 const WORD kToolBarResourceVersion = 1;
-const int kButtonExtraPx = 7;     // a button is its image plus this much, each way
-const int kBarPaddingPx = 2;      // above and below the buttons
-const int kDefaultImagePx = 16;   // image size before a resource gave one
+const int kButtonExtraPx = 7;   // a button is its image plus this much, each way
+const int kBarPaddingPx = 2;    // above and below the buttons
+const int kDefaultImagePx = 16; // image size before a resource gave one
 
 // The TOOLBAR resource comes in two layouts: the Microsoft compiler's (WORD version 1, width, height, count, then
 // count WORD ids) and the GNU windres one (DWORD width, height, count, then count DWORD ids, no version). Both are

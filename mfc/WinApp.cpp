@@ -64,8 +64,7 @@ void FreeGlobal(HGLOBAL& rhGlobal)
 // Command line
 
 CCommandLineInfo::CCommandLineInfo()
-    : m_bShowSplash(TRUE), m_bRunEmbedded(FALSE), m_bRunAutomated(FALSE), m_nShellCommand(FileNew),
-      m_nPrintToArgs(0)
+    : m_bShowSplash(TRUE), m_bRunEmbedded(FALSE), m_bRunAutomated(FALSE), m_nShellCommand(FileNew), m_nPrintToArgs(0)
 {
 }
 
@@ -114,8 +113,7 @@ void CCommandLineInfo::ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast)
 // Recent files
 
 CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize)
-    : m_nStart(nStart), m_nSize(nSize > 0 ? nSize : 0), m_strSectionName(lpszSection),
-      m_strEntryFormat(lpszEntryFormat)
+    : m_nStart(nStart), m_nSize(nSize > 0 ? nSize : 0), m_strSectionName(lpszSection), m_strEntryFormat(lpszEntryFormat)
 {
 }
 
@@ -181,9 +179,9 @@ ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
-    : m_pszAppName(DupString(lpszAppName)), m_pszExeName(nullptr), m_pszRegistryKey(nullptr),
-      m_pszProfileName(nullptr), m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
-      m_pRecentFileList(nullptr), m_nNumPreviewPages(0), m_hDevMode(nullptr), m_hDevNames(nullptr)
+    : m_pszAppName(DupString(lpszAppName)), m_pszExeName(nullptr), m_pszRegistryKey(nullptr), m_pszProfileName(nullptr),
+      m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL), m_pRecentFileList(nullptr),
+      m_nNumPreviewPages(0), m_hDevMode(nullptr), m_hDevNames(nullptr)
 {
     AFX_MODULE_STATE* pModuleState = AfxGetModuleState();
     if (pModuleState->m_pCurrentWinApp == nullptr)
@@ -273,8 +271,8 @@ namespace
 // The section's key under HKCU\Software\<key>\<profile>; null when it cannot be opened (or created).
 HKEY OpenSectionKey(LPCTSTR lpszRegistryKey, LPCTSTR lpszProfile, LPCTSTR lpszSection, bool bCreate)
 {
-    const CString strPath = CString("Software\\") + lpszRegistryKey + "\\" + (lpszProfile != nullptr ? lpszProfile : "") +
-                            "\\" + lpszSection;
+    const CString strPath = CString("Software\\") + lpszRegistryKey + "\\" +
+                            (lpszProfile != nullptr ? lpszProfile : "") + "\\" + lpszSection;
     HKEY hKey = nullptr;
     const LONG lResult = bCreate ? RegCreateKeyExA(HKEY_CURRENT_USER, strPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                                    KEY_READ | KEY_WRITE, nullptr, &hKey, nullptr)
@@ -339,8 +337,7 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
     char buffer[kMaxProfileStringChars] = "";
     DWORD dwType = 0;
     DWORD cbValue = sizeof(buffer) - 1;
-    const LONG lResult =
-        RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, reinterpret_cast<BYTE*>(buffer), &cbValue);
+    const LONG lResult = RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, reinterpret_cast<BYTE*>(buffer), &cbValue);
     RegCloseKey(hKey);
     if (lResult != ERROR_SUCCESS || dwType != REG_SZ)
         return strDefault;

@@ -130,12 +130,12 @@ public:
     LPCTSTR m_pszRegistryKey; // owned; null until SetRegistryKey
     LPCTSTR m_pszProfileName; // owned; the application name once a key is set, else the ini file's name
     HINSTANCE m_hInstance;
-    LPTSTR m_lpCmdLine;       // not owned; the command line after the program name
-    int m_nCmdShow;           // how the main window shows first; -1 once it was used
+    LPTSTR m_lpCmdLine;                 // not owned; the command line after the program name
+    int m_nCmdShow;                     // how the main window shows first; -1 once it was used
     CRecentFileList* m_pRecentFileList; // owned; null before LoadStdProfileSettings
-    UINT m_nNumPreviewPages;  // pages a print preview shows side by side; 0 the default
-    HGLOBAL m_hDevMode;       // owned; the chosen printer's DEVMODE, null until a printer was asked for
-    HGLOBAL m_hDevNames;      // owned; its DEVNAMES
+    UINT m_nNumPreviewPages;            // pages a print preview shows side by side; 0 the default
+    HGLOBAL m_hDevMode;                 // owned; the chosen printer's DEVMODE, null until a printer was asked for
+    HGLOBAL m_hDevNames;                // owned; its DEVNAMES
 
 protected:
     void SetCurrentHandles(); // the names derived from the instance handle

@@ -34,18 +34,18 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    virtual void OnOK();     // EndDialog(IDOK)
-    virtual void OnCancel(); // EndDialog(IDCANCEL)
+    virtual void OnOK();                 // EndDialog(IDOK)
+    virtual void OnCancel();             // EndDialog(IDCANCEL)
     LPCDLGTEMPLATE FindTemplate() const; // the resource or in-memory template; null when missing
 
     afx_msg void OnOKCommand();
     afx_msg void OnCancelCommand();
 
-    LPCTSTR m_lpszTemplateName;       // resource name or MAKEINTRESOURCE id; null for in-memory templates
+    LPCTSTR m_lpszTemplateName;        // resource name or MAKEINTRESOURCE id; null for in-memory templates
     LPCDLGTEMPLATE m_lpDialogTemplate; // not owned; null for resource templates
-    CWnd* m_pParentWnd;               // not owned; null: the main window
-    INT_PTR m_nModalResult;           // EndDialog's argument; -1 before it was called
-    BOOL m_bInModalLoop;              // DoModal's loop is running
+    CWnd* m_pParentWnd;                // not owned; null: the main window
+    INT_PTR m_nModalResult;            // EndDialog's argument; -1 before it was called
+    BOOL m_bInModalLoop;               // DoModal's loop is running
 
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()

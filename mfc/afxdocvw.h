@@ -71,9 +71,9 @@ public:
 
 protected:
     CString m_strTitle;
-    CString m_strPathName;            // empty for a new document
-    CDocTemplate* m_pDocTemplate;     // not owned; null when no template holds the document
-    std::vector<CView*> m_viewList;   // not owned, in the order added
+    CString m_strPathName;          // empty for a new document
+    CDocTemplate* m_pDocTemplate;   // not owned; null when no template holds the document
+    std::vector<CView*> m_viewList; // not owned, in the order added
     BOOL m_bModified;
 
     friend class CDocTemplate;
@@ -88,11 +88,11 @@ class CDocTemplate : public CCmdTarget
 public:
     enum DocStringIndex
     {
-        windowTitle,     // the frame's title
-        docName,         // the base of new documents' titles; empty: "Untitled"
+        windowTitle, // the frame's title
+        docName,     // the base of new documents' titles; empty: "Untitled"
         fileNewName,
-        filterName,      // open-file dialog filter text
-        filterExt,       // its extension, e.g. ".qxd"
+        filterName, // open-file dialog filter text
+        filterExt,  // its extension, e.g. ".qxd"
         regFileTypeId,
         regFileTypeName,
     };
@@ -124,11 +124,11 @@ public:
 protected:
     CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
 
-    UINT m_nIDResource;          // menu, icon, accelerators and template string of the frame
-    CRuntimeClass* m_pDocClass;  // a CDocument class with dynamic creation
+    UINT m_nIDResource;           // menu, icon, accelerators and template string of the frame
+    CRuntimeClass* m_pDocClass;   // a CDocument class with dynamic creation
     CRuntimeClass* m_pFrameClass; // a CFrameWnd class with dynamic creation
     CRuntimeClass* m_pViewClass;  // a CView class with dynamic creation
-    CString m_strDocStrings;     // the template string, "\n"-separated
+    CString m_strDocStrings;      // the template string, "\n"-separated
     BOOL m_bStringsLoaded;
 };
 
@@ -170,7 +170,7 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     virtual void OnDraw(CDC* pDC) = 0;
-    virtual void OnInitialUpdate(); // OnUpdate(null, 0, null)
+    virtual void OnInitialUpdate();                                      // OnUpdate(null, 0, null)
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint); // invalidates the view
     // pInfo null: painting. When printing without a page count, only the first page prints.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);

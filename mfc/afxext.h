@@ -45,10 +45,10 @@ protected:
     afx_msg LRESULT OnIdleUpdateCmdUIMessage(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override;
 
-    DWORD m_dwStyle;         // CBRS_ alignment, border, tooltip and gripper bits
-    DWORD m_dwDockStyle;     // CBRS_ALIGN_ sides allowed by EnableDocking
-    CFrameWnd* m_pDockSite;  // not owned; the frame the bar registered with, null before creation
-    CRect m_rectBorders;     // extra border space inside the edges (CreateEx's rcBorders), pixels
+    DWORD m_dwStyle;        // CBRS_ alignment, border, tooltip and gripper bits
+    DWORD m_dwDockStyle;    // CBRS_ALIGN_ sides allowed by EnableDocking
+    CFrameWnd* m_pDockSite; // not owned; the frame the bar registered with, null before creation
+    CRect m_rectBorders;    // extra border space inside the edges (CreateEx's rcBorders), pixels
 
     friend class CFrameWnd;
     DECLARE_MESSAGE_MAP()
@@ -87,8 +87,8 @@ public:
 protected:
     afx_msg void OnHotItemChange(NMHDR* pNMHDR, LRESULT* pResult);
 
-    CSize m_sizeButton;    // button size in pixels (SetSizes)
-    CSize m_sizeImage;     // image size in pixels
+    CSize m_sizeButton;     // button size in pixels (SetSizes)
+    CSize m_sizeImage;      // image size in pixels
     HBITMAP m_hbmImageWell; // owned; the bitmap LoadBitmap gave the control; null before
 
     DECLARE_MESSAGE_MAP()
@@ -120,13 +120,13 @@ public:
 protected:
     struct Pane
     {
-        UINT nID;       // indicator id; ID_SEPARATOR for the stretching message pane
+        UINT nID;        // indicator id; ID_SEPARATOR for the stretching message pane
         CString strText; // the text set last, shown while enabled
-        int cxText;     // width of the indicator text in pixels; 0 for the message pane
-        BOOL bEnabled;  // FALSE: the control shows an empty pane
+        int cxText;      // width of the indicator text in pixels; 0 for the message pane
+        BOOL bEnabled;   // FALSE: the control shows an empty pane
     };
 
-    void UpdateParts();        // the control's part edges from the pane widths and the bar's width
+    void UpdateParts(); // the control's part edges from the pane widths and the bar's width
     void ShowPaneText(int nIndex);
 
     afx_msg void OnSize(UINT nType, int cx, int cy);

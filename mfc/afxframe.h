@@ -94,15 +94,15 @@ protected:
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
-    CString m_strTitle;      // the frame's own title (first part of its resource string)
-    HACCEL m_hAccelTable;    // loaded from the resource id; null when there is none
-    HMENU m_hMenuDefault;    // the menu LoadFrame loaded; destroyed with the window
-    CView* m_pViewActive;    // not owned; null while no view is active
-    UINT m_nIDTracking;      // the prompt id the menu selection asks for now
-    UINT m_nIDLastMessage;   // the prompt id shown last; AFX_IDS_IDLEMESSAGE when the idle message is shown
-    DWORD m_dwDockStyle;     // CBRS_ALIGN_ sides that accept bars (EnableDocking)
-    BOOL m_bInRecalcLayout;  // guards RecalcLayout against the WM_SIZE it causes
-    BOOL m_bDelayedLayout;   // DelayRecalcLayout asked for a layout at the next idle update
+    CString m_strTitle;     // the frame's own title (first part of its resource string)
+    HACCEL m_hAccelTable;   // loaded from the resource id; null when there is none
+    HMENU m_hMenuDefault;   // the menu LoadFrame loaded; destroyed with the window
+    CView* m_pViewActive;   // not owned; null while no view is active
+    UINT m_nIDTracking;     // the prompt id the menu selection asks for now
+    UINT m_nIDLastMessage;  // the prompt id shown last; AFX_IDS_IDLEMESSAGE when the idle message is shown
+    DWORD m_dwDockStyle;    // CBRS_ALIGN_ sides that accept bars (EnableDocking)
+    BOOL m_bInRecalcLayout; // guards RecalcLayout against the WM_SIZE it causes
+    BOOL m_bDelayedLayout;  // DelayRecalcLayout asked for a layout at the next idle update
     std::vector<CControlBar*> m_listControlBars; // not owned, in creation order
 
     friend class CControlBar;

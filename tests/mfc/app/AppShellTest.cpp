@@ -322,8 +322,7 @@ TEST_F(AppShellTest, MenuSelectionShowsThePromptAndTheMenuEndShowsReady)
     recorder.RecordOnly({WM_MENUSELECT, WM_SETMESSAGESTRING, WM_SETTEXT, SB_SETTEXTA});
     const HMENU hMenu = GetMenu(m_world.m_pFrame->m_hWnd);
 
-    m_world.m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_CMD_ALL, MF_STRING),
-                                  reinterpret_cast<LPARAM>(Popup(1)));
+    m_world.m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_CMD_ALL, MF_STRING), reinterpret_cast<LPARAM>(Popup(1)));
     const QxTest::ExpectedMessage kPromptSequence[] = {
         {WM_MENUSELECT, QxTest::kParent},
         {WM_SETMESSAGESTRING, QxTest::kParent, 0, QxTest::kWParam, ID_CMD_ALL},
@@ -395,8 +394,7 @@ TEST_F(AppShellTest, BarTogglesHideAndShowTheBarsAndTheViewTakesTheRoom)
                              c.statusBarShown ? rectStatusBar.top : rectClient.bottom);
         EXPECT_EQ(expected, ViewRectInFrame(*m_world.m_pView, frame)) << c.name;
         InitPopup(2);
-        EXPECT_EQ(c.toolBarShown, (GetMenuState(Popup(2), ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED) != 0)
-            << c.name;
+        EXPECT_EQ(c.toolBarShown, (GetMenuState(Popup(2), ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED) != 0) << c.name;
         EXPECT_EQ(c.statusBarShown, (GetMenuState(Popup(2), ID_VIEW_STATUS_BAR, MF_BYCOMMAND) & MF_CHECKED) != 0)
             << c.name;
     }

@@ -29,8 +29,12 @@ TEST(CommandLineInfoTest, ParamsBecomeTheShellCommand)
         {"a file opens", {"orders.qxs"}, CCommandLineInfo::FileOpen, "orders.qxs", "", ""},
         {"only the first file counts", {"a.qxs", "b.qxs"}, CCommandLineInfo::FileOpen, "a.qxs", "", ""},
         {"/p prints the file", {"/p", "a.qxs"}, CCommandLineInfo::FilePrint, "a.qxs", "", ""},
-        {"/pt prints to a printer", {"/pt", "a.qxs", "Laser", "wineps.drv", "LPT1:"}, CCommandLineInfo::FilePrintTo,
-         "a.qxs", "Laser", "LPT1:"},
+        {"/pt prints to a printer",
+         {"/pt", "a.qxs", "Laser", "wineps.drv", "LPT1:"},
+         CCommandLineInfo::FilePrintTo,
+         "a.qxs",
+         "Laser",
+         "LPT1:"},
         {"flags are matched without case", {"/DDE"}, CCommandLineInfo::FileDDE, "", "", ""},
         {"/unregserver unregisters", {"-unregserver"}, CCommandLineInfo::AppUnregister, "", "", ""},
         {"unknown flags are ignored", {"/gtest_color=no"}, CCommandLineInfo::FileNew, "", "", ""},
@@ -189,8 +193,8 @@ TEST(EntryPointTest, TheExitCodeIsExitInstancesResult)
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNOACTIVATE;
         PROCESS_INFORMATION process = {};
-        ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                   &process))
+        ASSERT_TRUE(
+            CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
             << c.name;
         EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, QxTest::kProbeDeadlineMs)) << c.name;
         DWORD exitCode = 0;

@@ -66,8 +66,7 @@ ON_COMMAND_RANGE(ID_CMD_ALL, ID_CMD_TEMPLATE_ON, &CShellTemplate::OnRouted)
 END_MESSAGE_MAP()
 
 CShellTemplate::CShellTemplate()
-    : CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CShellDoc), RUNTIME_CLASS(CShellFrame),
-                         RUNTIME_CLASS(CShellView))
+    : CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CShellDoc), RUNTIME_CLASS(CShellFrame), RUNTIME_CLASS(CShellView))
 {
 }
 
@@ -186,10 +185,10 @@ int CShellView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CDocument* pDoc = GetDocument();
     POSITION pos = pDoc != nullptr ? pDoc->GetFirstViewPosition() : nullptr;
     const bool bListed = pDoc != nullptr && pDoc->GetNextView(pos) == this;
-    LogEvent(std::string("view OnCreate: ") +
-             (pDoc == nullptr ? "no document"
-                              : std::string(pDoc->GetRuntimeClass()->m_lpszClassName) + (bListed ? " lists the view"
-                                                                                                  : " lacks the view")));
+    LogEvent(std::string("view OnCreate: ") + (pDoc == nullptr
+                                                   ? "no document"
+                                                   : std::string(pDoc->GetRuntimeClass()->m_lpszClassName) +
+                                                         (bListed ? " lists the view" : " lacks the view")));
     return 0;
 }
 

@@ -28,9 +28,9 @@ public:
     void AddTestTemplate();
     void Log(const std::string& event) { m_events.push_back(event); }
 
-    EventLog m_events;       // in arrival order
-    int m_nExitBias = 0;     // added to ExitInstance's result
-    BOOL m_bRan = FALSE;     // Run was entered
+    EventLog m_events;   // in arrival order
+    int m_nExitBias = 0; // added to ExitInstance's result
+    BOOL m_bRan = FALSE; // Run was entered
 
     int Run() override;
     int ExitInstance() override;
