@@ -135,7 +135,7 @@ private:
     CGridItem* GetFocusRowOfGrid() const;
     void RestoreFocus(CGridItem* remembered) const;
     size_t FindDisplayInsertPoint(size_t position); // in this row's displayed block
-    int CollectRowsToShow(CGridItem* row, std::vector<CGridItem*>& out);
+    int CollectRowsToShow(CGridItem* row, std::vector<std::pair<CGridItem*, int>>& out);
 
     // Members in the order of the row's model.
     Common::CDataObject* m_pObject;               // not owned; null unbound

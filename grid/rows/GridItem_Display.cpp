@@ -105,7 +105,7 @@ int CGridItem::PlaceInDisplay(size_t position)
     return m_pList->GetRowIndex(child);
 }
 
-int CGridItem::CollectRowsToShow(CGridItem* row, std::vector<CGridItem*>& out)
+int CGridItem::CollectRowsToShow(CGridItem* row, std::vector<std::pair<CGridItem*, int>>& out)
 {
     int count = 0;
     if (!row->IsExpanded())
@@ -114,9 +114,10 @@ int CGridItem::CollectRowsToShow(CGridItem* row, std::vector<CGridItem*>& out)
     {
         if (child->IsDisplayed() || child->IsFiltered())
             continue;
-        out.push_back(child);
+        const size_t slot = out.size();
+        out.emplace_back(child, 0);
         const int below = CollectRowsToShow(child, out);
-        child->m_displayedDescendants = below;
+        out[slot].second = below;
         count += 1 + below;
     }
     return count;
@@ -136,10 +137,18 @@ void CGridItem::AddToDisplay()
     if (m_pList->GetKind() == ListScrolling && grid->m_layout.topRow < 0)
         grid->SetTopRow(0, true);
 
-    std::vector<CGridItem*> shown;
-    const int below = CollectRowsToShow(this, shown);
-    if (shown.empty())
+    // Collecting only reads: a filter that raises leaves this row shown alone and the list consistent.
+    std::vector<std::pair<CGridItem*, int>> collected;
+    const int below = CollectRowsToShow(this, collected);
+    if (collected.empty())
         return;
+    std::vector<CGridItem*> shown;
+    shown.reserve(collected.size());
+    for (const auto& entry : collected)
+    {
+        shown.push_back(entry.first);
+        entry.first->m_displayedDescendants = entry.second;
+    }
     CGridItem* focus = GetFocusRowOfGrid();
     DisplayVector& display = m_pList->GetDisplay();
     const int own = m_pList->GetRowIndex(this);
@@ -236,7 +245,19 @@ void CGridItem::Expand(bool recursive)
     if (!gridList)
         return;
     if (m_pParent == nullptr || IsDisplayed())
-        m_pList->RebuildDisplayBlock(this, true, false, recursive);
+    {
+        try
+        {
+            m_pList->RebuildDisplayBlock(this, true, false, recursive);
+        }
+        catch (...)
+        {
+            // A filter raised before the display changed: the rows are collapsed again as they were.
+            for (CGridItem* row : changed)
+                row->m_flags &= ~kExpandedBit;
+            throw;
+        }
+    }
     CGrid::CGridImpl* grid = m_pList->GetGridImpl();
     for (CGridItem* row : changed)
         grid->NotifyRow(GridExpandChanged, row);
@@ -265,7 +286,8 @@ void CGridItem::Collapse(bool recursive)
     }
     if (m_pList == nullptr || !IsGridKind(m_pList->GetKind()))
         return;
-    if (m_pParent == nullptr || IsDisplayed())
+    // Collapsing the root alone changes no flag, so its display stays as it is.
+    if ((m_pParent == nullptr && recursive) || (m_pParent != nullptr && IsDisplayed()))
         m_pList->RebuildDisplayBlock(this, false, false, true);
     CGrid::CGridImpl* grid = m_pList->GetGridImpl();
     for (CGridItem* row : changed)

@@ -454,11 +454,12 @@ void CRowList::Serialize(CArchive& ar)
 
 struct CRowList::BlockWalk
 {
-    bool mayAdd;                     // rows not shown may enter
-    bool judgeDisplayed;             // rows shown are asked again
-    bool descendIntoDisplayed;       // walk below rows already shown
-    std::vector<CGridItem*> rows;    // the new block in pre-order
-    std::vector<CGridItem*> toggled; // rows re-filtered in place whose shown state changed
+    bool mayAdd;                                    // rows not shown may enter
+    bool judgeDisplayed;                            // rows shown are asked again
+    bool descendIntoDisplayed;                      // walk below rows already shown
+    std::vector<CGridItem*> rows;                   // the new block in pre-order
+    std::vector<CGridItem*> toggled;                // rows re-filtered in place whose shown state changed
+    std::vector<std::pair<CGridItem*, int>> counts; // walked rows and their new displayed-descendant counts
 };
 
 int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
@@ -500,7 +501,7 @@ int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
                 below = WalkBlock(child, parentStable && wasShown, walk);
             }
         }
-        child->m_displayedDescendants = below;
+        walk.counts.emplace_back(child, below);
         count += 1 + below;
     }
     return count;
@@ -512,9 +513,19 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
         return;
     if (top->m_pParent != nullptr && !top->IsDisplayed())
         return;
-    BlockWalk walk{mayAdd, judgeDisplayed, descendIntoDisplayed, {}, {}};
-    if (top->IsExpanded())
-        WalkBlock(top, true, walk);
+    BlockWalk walk{mayAdd, judgeDisplayed, descendIntoDisplayed, {}, {}, {}};
+    try
+    {
+        // The walk only reads and marks, so a filter that raises leaves the list as it was.
+        if (top->IsExpanded())
+            WalkBlock(top, true, walk);
+    }
+    catch (...)
+    {
+        for (CGridItem* row : walk.rows)
+            row->m_flags &= ~CGridItem::kKeptBit;
+        throw;
+    }
 
     DisplayVector& display = *m_pDisplay;
     CGridItem* focus = m_pGrid->GetFocusItem();
@@ -555,6 +566,8 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
     display.NoteInserted(first, newLength);
     for (DisplayEntry* entry : freed)
         delete entry;
+    for (const auto& entry : walk.counts)
+        entry.first->m_displayedDescendants = entry.second;
     top->m_displayedDescendants = newLength;
     if (top->m_pParent != nullptr)
         top->m_pParent->AdjustAncestorCounts(newLength - oldLength);

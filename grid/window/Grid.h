@@ -129,16 +129,6 @@ public:
     bool IsSortEnabled() const;
     void EnableMultiSort(bool enable);
     bool IsMultiSortEnabled() const;
-    // Which lists follow the header's sort levels (ListMask; both for a new grid).
-    void SetSortableLists(int listMask);
-    int GetSortableLists() const;
-    // Clears the header's levels and the lists' criteria; the rows keep their order.
-    void ClearSort(bool repaint);
-    // Copies the header's levels into the sortable lists and sorts them.
-    void ApplySort();
-    int GetSortLevelCount() const; // 0 without a header
-    // Asks the installed filter again about every row reachable through displayed rows; clears the focus.
-    void Refilter();
 
     int GetTopRow() const;   // -1 when nothing is displayed, and from a foreign call without a live window
     int GetFocusRow() const; // display index; -1 none

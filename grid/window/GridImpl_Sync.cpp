@@ -320,42 +320,6 @@ LRESULT SetFilter(Impl& grid, LPARAM argument)
     return 0;
 }
 
-// Sorting and filtering of the rows.
-
-LRESULT SetSortableLists(Impl& grid, LPARAM mask)
-{
-    grid.m_focus.sortableLists = static_cast<int>(mask);
-    return 0;
-}
-
-LRESULT GetSortableLists(Impl& grid, LPARAM)
-{
-    return grid.m_focus.sortableLists;
-}
-
-LRESULT ClearSort(Impl& grid, LPARAM repaint)
-{
-    grid.ClearSort(repaint != 0);
-    return 0;
-}
-
-LRESULT ApplySort(Impl& grid, LPARAM)
-{
-    grid.ApplySort();
-    return 0;
-}
-
-LRESULT GetSortLevelCount(Impl& grid, LPARAM)
-{
-    return grid.m_header.pHeader != nullptr ? grid.m_header.pHeader->GetSortLevelCount() : 0;
-}
-
-LRESULT Refilter(Impl& grid, LPARAM)
-{
-    grid.Refilter();
-    return 0;
-}
-
 LRESULT GetFilter(Impl& grid, LPARAM)
 {
     return Result(grid.m_installed.pFilter);
@@ -735,25 +699,22 @@ constexpr SyncOpEntry kSyncOps[] = {
        &EnableDragDrop),
     Op(149, "opIsDragDropEnabled", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero,
        &IsDragDropEnabled),
-    Op(150, "opSetSortableLists", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None,
-       &SetSortableLists),
-    Op(151, "opGetSortableLists", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero,
-       &GetSortableLists),
+    Op(150, "opSetSortableLists", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, nullptr),
+    Op(151, "opGetSortableLists", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, nullptr),
     Op(152, "opEnableSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, &EnableSort),
     Op(153, "opIsSortEnabled", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, &IsSortEnabled),
     Op(154, "opEnableMultiSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None,
        &EnableMultiSort),
     Op(155, "opIsMultiSortEnabled", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero,
        &IsMultiSortEnabled),
-    Op(156, "opClearSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, &ClearSort),
+    Op(156, "opClearSort", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(157, "opSetSortLevel", SyncOpKind::Public, SyncArg::Record, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(158, "opGetSortLevel", SyncOpKind::Public, SyncArg::Record, SyncDelivery::Sent, SyncEmpty::InRecord, nullptr),
-    Op(159, "opApplySort", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::None, &ApplySort),
-    Op(160, "opGetSortLevelCount", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero,
-       &GetSortLevelCount),
+    Op(159, "opApplySort", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::None, nullptr),
+    Op(160, "opGetSortLevelCount", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, nullptr),
     Op(161, "opSetFilter", SyncOpKind::Public, SyncArg::Record, SyncDelivery::Sent, SyncEmpty::InRecord, &SetFilter),
     Op(162, "opGetFilter", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, &GetFilter),
-    Op(163, "opRefilter", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::None, &Refilter),
+    Op(163, "opRefilter", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::None, nullptr),
     Op(164, "opSetKeyManager", SyncOpKind::Public, SyncArg::Scalar, SyncDelivery::Sent, SyncEmpty::Zero,
        &SetKeyManager),
     Op(165, "opGetKeyManager", SyncOpKind::Public, SyncArg::None, SyncDelivery::Sent, SyncEmpty::Zero, &GetKeyManager),

@@ -349,36 +349,6 @@ bool CGrid::IsMultiSortEnabled() const
     return Call<bool>(opIsMultiSortEnabled);
 }
 
-void CGrid::SetSortableLists(int listMask)
-{
-    Call<void>(opSetSortableLists, listMask);
-}
-
-int CGrid::GetSortableLists() const
-{
-    return Call<int>(opGetSortableLists);
-}
-
-void CGrid::ClearSort(bool repaint)
-{
-    Call<void>(opClearSort, ToArg(repaint));
-}
-
-void CGrid::ApplySort()
-{
-    Call<void>(opApplySort);
-}
-
-int CGrid::GetSortLevelCount() const
-{
-    return Call<int>(opGetSortLevelCount);
-}
-
-void CGrid::Refilter()
-{
-    Call<void>(opRefilter);
-}
-
 int CGrid::GetTopRow() const
 {
     return Call<int>(opGetTopRow);

@@ -390,29 +390,28 @@ TEST(GridSortOperations, FollowTheHeaderForTheSortableListsOnly)
     RowWorld world;
     CHeader* header = new CHeader(false);
     header->AddColumn(new CColumn(kValueField, "value", 50, 0, false, -1, -1, nullptr, nullptr, nullptr, ""));
-    world.grid.SetHeader(header);
+    world.impl.InstallHeader(header);
     for (CGridItem* root : {world.Scrolling().GetRoot(), world.Fixed().GetRoot()})
     {
         world.Add(root, 2);
         world.Add(root, 1);
     }
     header->SetSortInfo(0, CSortInfo(kValueField, false));
-    EXPECT_EQ(1, world.grid.GetSortLevelCount());
-    world.grid.SetSortableLists(MaskFixed);
-    EXPECT_EQ(MaskFixed, world.grid.GetSortableLists());
-    world.grid.ApplySort();
+    world.impl.m_focus.sortableLists = MaskFixed;
+    world.impl.ApplySort();
     EXPECT_EQ((std::vector<long>{1, 2}), DisplayedValues(world.Fixed())) << "sortable";
     EXPECT_EQ((std::vector<long>{2, 1}), DisplayedValues(world.Scrolling())) << "not sortable";
     EXPECT_FALSE(world.Scrolling().HasSortCriteria());
-    world.grid.SetSortableLists(MaskBoth);
-    world.grid.ApplySort();
+    world.impl.m_focus.sortableLists = MaskBoth;
+    world.impl.ApplySort();
     EXPECT_EQ((std::vector<long>{1, 2}), DisplayedValues(world.Scrolling()));
-    world.grid.ClearSort(false);
-    EXPECT_EQ(0, world.grid.GetSortLevelCount());
+    world.impl.ClearSort(false);
+    EXPECT_EQ(0, header->GetSortLevelCount());
     EXPECT_FALSE(world.Fixed().HasSortCriteria() || world.Scrolling().HasSortCriteria());
-    world.grid.SetHeader(nullptr);
-    world.grid.ApplySort();
-    EXPECT_EQ(0, world.grid.GetSortLevelCount()) << "without a header";
+    header->SetSortInfo(0, CSortInfo(kValueField, true));
+    world.impl.InstallHeader(nullptr);
+    world.impl.ApplySort();
+    EXPECT_FALSE(world.Fixed().HasSortCriteria() || world.Scrolling().HasSortCriteria()) << "without a header";
     delete header;
 }
 
@@ -430,7 +429,7 @@ TEST(GridSortOperations, InstallingAFilterRefiltersAndClearsTheFocus)
     EXPECT_EQ((std::vector<long>{}), DisplayedValues(world.Fixed()));
     EXPECT_EQ(-1, world.impl.m_focus.focusRow);
     world.filter.m_modulo = 2;
-    world.grid.Refilter();
+    world.impl.Refilter();
     EXPECT_EQ((std::vector<long>{3}), DisplayedValues(world.Scrolling()));
     EXPECT_EQ(&world.filter, world.grid.SetFilter(nullptr));
     EXPECT_EQ((std::vector<long>{3, 4}), DisplayedValues(world.Scrolling()));

@@ -16,6 +16,12 @@ class CProbeCellFormat : public ICellPaintFormat
 {
 public:
     explicit CProbeCellFormat(int tag) : m_tag(tag) {}
+    void Draw(const CellDrawContext&, const GridDrawContext&, int) override {}
+    COLORREF GetBackColor(const CellDrawContext&, const GridDrawContext&, int) override { return 0; }
+    COLORREF GetTextColor(const CellDrawContext&, const GridDrawContext&, int) override { return 0; }
+    int GetPreferredWidth(const CellDrawContext&, const GridDrawContext&, int) override { return 0; }
+    RECT GetImageRect(const CellDrawContext&, const GridDrawContext&, int) override { return RECT{}; }
+    RECT GetTextRect(const CellDrawContext&, const GridDrawContext&, int) override { return RECT{}; }
     ICellPaintFormat* Clone() const override { return new CProbeCellFormat(m_tag); }
     int m_tag; // which factory made it
 };
@@ -24,6 +30,7 @@ class CProbeColumnFormat : public IColumnPaintFormat
 {
 public:
     IColumnPaintFormat* Clone() const override { return new CProbeColumnFormat; }
+    void Draw(const ColumnDrawContext&, const GridDrawContext&, int) override {}
 };
 
 ICellPaintFormat* MakeFirst()
