@@ -366,10 +366,8 @@ RECT Impl::GetRubberBandRect() const
 
 void Impl::ParityColors(int index, COLORREF& text, COLORREF& back) const
 {
-    // NOTE: black on white for every row until the appearance holds the odd and even row colours.
-    (void)index;
-    text = RGB(0, 0, 0);
-    back = RGB(255, 255, 255);
+    text = m_view.appearance.GetTextColor(index);
+    back = m_view.appearance.GetBackColor(index);
 }
 
 void Impl::PaintRow(int index, CGridItem* row, CHeader* header, const RECT& update, const RECT& visible,
