@@ -5,6 +5,7 @@
 #include "grid/Milliseconds.h"
 #include "grid/dispatch/DispatchRegistry.h"
 #include "grid/dispatch/UpdateRecord.h"
+#include "grid/rows/RowCompare.h"
 #include "presentation/edit/EmbeddedControlAdapter.h"
 
 #include "mfc/afxobj.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace QxTest
 {
@@ -397,6 +399,88 @@ TEST(RowList, RecordStoresTheRowHeightAndRefusesNewerVersions)
         }
         EXPECT_EQ(c.throws, threw) << c.name;
         EXPECT_EQ(c.heightAfter, world.Scrolling().GetDefaultRowHeight()) << c.name;
+    }
+}
+
+} // namespace
+} // namespace QxTest
+
+namespace QxTest
+{
+namespace
+{
+
+using namespace Quorix::GUI;
+
+TEST(DisplayOrder, SortsRowsByDisplayPositionAndFindsAnIndex)
+{
+    Tree tree;
+    tree.r1->Expand(false); // 1, 11, 12, 2
+    CGridItem* handle = reinterpret_cast<CGridItem*>(static_cast<uintptr_t>(PositionFirst));
+    CGridItem* fixedRow = tree.world.Add(tree.world.Fixed().GetRoot(), 9);
+    std::vector<CGridItem*> rows = {tree.r2, tree.r121, tree.r11, tree.r1};
+    SortByDisplayPosition(rows, tree.world.Scrolling());
+    EXPECT_EQ((std::vector<CGridItem*>{tree.r1, tree.r11, tree.r2, tree.r121}), rows) << "hidden rows last";
+
+    std::vector<CGridItem*> sorted = {nullptr, handle, fixedRow, tree.r1, tree.r12, tree.r2};
+    struct Case
+    {
+        const char* name;
+        int index;
+        size_t expected; // position in sorted
+    };
+    const Case cases[] = {
+        {"below every row", 0, 3}, {"an index between rows", 1, 4}, {"an exact index", 2, 4},
+        {"the last row", 3, 5},    {"beyond the display", 4, 6},
+    };
+    for (const Case& c : cases)
+    {
+        auto found = LowerBoundByDisplayIndex(sorted, tree.world.Scrolling(), c.index);
+        EXPECT_EQ(c.expected, static_cast<size_t>(found - sorted.begin())) << c.name;
+    }
+}
+
+} // namespace
+} // namespace QxTest
+
+namespace QxTest
+{
+namespace
+{
+
+TEST(Filter, AFilterThatRaisesLeavesTheListAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Tree&)> act;
+        long throwFor; // the row the filter refuses
+        std::vector<long> expected;
+    };
+    const Case cases[] = {
+        {"re-filtering", [](Tree& t) { t.world.Scrolling().RefilterAll(); }, 11, {1, 11, 12, 2}},
+        {"expanding", [](Tree& t) { t.r12->Expand(false); }, 121, {1, 11, 12, 2}},
+        {"expanding recursively", [](Tree& t) { t.world.Scrolling().GetRoot()->Expand(true); }, 121, {1, 11, 12, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        Tree tree;
+        tree.r1->Expand(false);
+        tree.world.filter.m_throwFor = c.throwFor;
+        bool threw = false;
+        try
+        {
+            c.act(tree);
+        }
+        catch (const std::exception&)
+        {
+            threw = true;
+        }
+        tree.world.filter.m_throwFor = -1;
+        EXPECT_TRUE(threw) << c.name;
+        EXPECT_EQ(c.expected, tree.Shown()) << c.name;
+        EXPECT_FALSE(tree.r12->IsExpanded()) << c.name;
+        EXPECT_EQ("", CheckList(tree.world.Scrolling())) << c.name;
     }
 }
 

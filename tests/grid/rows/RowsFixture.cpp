@@ -24,6 +24,8 @@ CValue CTestObject::GetValue(int id)
 bool CModuloFilter::IsFiltered(CGrid*, CGridItem*, Quorix::Common::CDataObject* object)
 {
     ++m_calls;
+    if (m_throwFor != -1 && object != nullptr && object->GetLong(kValueField) == m_throwFor)
+        throw std::runtime_error("filter refused");
     if (m_modulo == 0 || object == nullptr)
         return false;
     return object->GetLong(kValueField) % m_modulo == 0;

@@ -377,3 +377,64 @@ TEST(HeaderClick, RefusedWithoutAHeaderOrWithSortingOff)
 
 } // namespace
 } // namespace QxTest
+
+namespace QxTest
+{
+namespace
+{
+
+using namespace Quorix::GUI;
+
+TEST(GridSortOperations, FollowTheHeaderForTheSortableListsOnly)
+{
+    RowWorld world;
+    CHeader* header = new CHeader(false);
+    header->AddColumn(new CColumn(kValueField, "value", 50, 0, false, -1, -1, nullptr, nullptr, nullptr, ""));
+    world.impl.InstallHeader(header);
+    for (CGridItem* root : {world.Scrolling().GetRoot(), world.Fixed().GetRoot()})
+    {
+        world.Add(root, 2);
+        world.Add(root, 1);
+    }
+    header->SetSortInfo(0, CSortInfo(kValueField, false));
+    world.impl.m_focus.sortableLists = MaskFixed;
+    world.impl.ApplySort();
+    EXPECT_EQ((std::vector<long>{1, 2}), DisplayedValues(world.Fixed())) << "sortable";
+    EXPECT_EQ((std::vector<long>{2, 1}), DisplayedValues(world.Scrolling())) << "not sortable";
+    EXPECT_FALSE(world.Scrolling().HasSortCriteria());
+    world.impl.m_focus.sortableLists = MaskBoth;
+    world.impl.ApplySort();
+    EXPECT_EQ((std::vector<long>{1, 2}), DisplayedValues(world.Scrolling()));
+    world.impl.ClearSort(false);
+    EXPECT_EQ(0, header->GetSortLevelCount());
+    EXPECT_FALSE(world.Fixed().HasSortCriteria() || world.Scrolling().HasSortCriteria());
+    header->SetSortInfo(0, CSortInfo(kValueField, true));
+    world.impl.InstallHeader(nullptr);
+    world.impl.ApplySort();
+    EXPECT_FALSE(world.Fixed().HasSortCriteria() || world.Scrolling().HasSortCriteria()) << "without a header";
+    delete header;
+}
+
+TEST(GridSortOperations, InstallingAFilterRefiltersAndClearsTheFocus)
+{
+    RowWorld world;
+    world.impl.m_installed.pFilter = nullptr;
+    world.Add(world.Scrolling().GetRoot(), 3);
+    world.Add(world.Scrolling().GetRoot(), 4);
+    world.Add(world.Fixed().GetRoot(), 6);
+    ASSERT_TRUE(world.impl.SetFocusRow(1, ListScrolling, false));
+    world.filter.m_modulo = 3;
+    EXPECT_EQ(nullptr, world.grid.SetFilter(&world.filter));
+    EXPECT_EQ((std::vector<long>{4}), DisplayedValues(world.Scrolling()));
+    EXPECT_EQ((std::vector<long>{}), DisplayedValues(world.Fixed()));
+    EXPECT_EQ(-1, world.impl.m_focus.focusRow);
+    world.filter.m_modulo = 2;
+    world.impl.Refilter();
+    EXPECT_EQ((std::vector<long>{3}), DisplayedValues(world.Scrolling()));
+    EXPECT_EQ(&world.filter, world.grid.SetFilter(nullptr));
+    EXPECT_EQ((std::vector<long>{3, 4}), DisplayedValues(world.Scrolling()));
+    EXPECT_EQ((std::vector<long>{6}), DisplayedValues(world.Fixed()));
+}
+
+} // namespace
+} // namespace QxTest
