@@ -462,7 +462,7 @@ void Impl::HideOffscreenControls()
     }
 }
 
-int Impl::MeasureRowHeight(int listKind)
+int Impl::MeasureRowHeight(int listKind) const
 {
     if (GetListOfKind(listKind) == nullptr || !IsWindowLive())
         return 0;
@@ -476,7 +476,7 @@ int Impl::MeasureRowHeight(int listKind)
     return customDraw->GetLineHeight(font, &dc);
 }
 
-int Impl::MeasureHeaderHeight()
+int Impl::MeasureHeaderHeight() const
 {
     CHeader* header = m_header.pHeader;
     ICustomDraw* customDraw = GetCustomDrawInForce();
@@ -497,7 +497,7 @@ int Impl::MeasureHeaderHeight()
     return customDraw->GetHeaderHeight(context, grid, m_view.paintFlags);
 }
 
-int Impl::GetOptimalColumnWidth(int index, int listKind, int columnId)
+int Impl::GetOptimalColumnWidth(int index, int listKind, int columnId) const
 {
     if (index == -1)
     {

@@ -67,12 +67,15 @@ PaintWorld::PaintWorld() : impl(nullptr), header(new CHeader(true))
     const CRect rect(0, 0, kGridWidthPx, kGridHeightPx);
     grid.Create(nullptr, "", WS_VISIBLE | WS_CHILD, rect, &parent, kGridId);
     impl = CGridRegistry::Instance().Find(&grid);
-    header->SetHeight(kHeaderHeightPx);
     header->AddColumn(new CColumn(1, "One", kColumnWidthPx, 0, false, -1, -1, nullptr, nullptr, nullptr, ""));
     header->AddColumn(new CColumn(2, "Two", kColumnWidthPx, 0, false, -1, -1, nullptr, nullptr, nullptr, ""));
     grid.SetHeader(header);
+    header->SetHeight(kHeaderHeightPx); // after installing, which measures the header's own height
     grid.SetCustomDraw(&probe);
     impl->m_view.separatorHeightPx = 4;
+    // Fixed heights, so the layout does not depend on the fonts of the machine.
+    Fixed().SetDefaultRowHeight(kRowHeightPx, true);
+    Scrolling().SetDefaultRowHeight(kRowHeightPx, true);
 }
 
 PaintWorld::~PaintWorld()

@@ -21,6 +21,7 @@ const int kValueField = 1;
 const int kGridWidthPx = 160;
 const int kGridHeightPx = 150;
 const int kHeaderHeightPx = 20;
+const int kRowHeightPx = 14;
 const COLORREF kHeaderColor = RGB(40, 50, 60);
 
 // The colour the probe fills a row with: real rows by value, list and selection; empty rows by index parity.
