@@ -29,9 +29,10 @@ COLORREF EmptyRowColor(int index)
     return RGB(0, 0, index % 2 == 0 ? 30 : 60);
 }
 
-void CProbeDraw::DrawHeader(const HeaderDrawContext&, const GridDrawContext& grid, int)
+void CProbeDraw::DrawHeader(const HeaderDrawContext& header, const GridDrawContext& grid, int)
 {
     ++headerCalls;
+    lastHeader = header;
     RECT client = {};
     grid.grid->GetClientRect(&client);
     RECT band = {client.left, 0, client.right, grid.header->GetHeight()};
@@ -44,8 +45,8 @@ void CProbeDraw::DrawLine(const LineDrawContext& line, const GridDrawContext& gr
 {
     Quorix::Common::CDataObject* object = line.GetDataObject();
     const long value = object != nullptr ? object->GetLong(kValueField) : -1;
-    lines.push_back(
-        {line.listKind, line.index, value, line.previousSelected != 0, line.nextSelected != 0, line.info.full});
+    lines.push_back({line.listKind, line.index, value, line.previousSelected != 0, line.nextSelected != 0,
+                     line.info.full, grid.rubberBand});
     COLORREF color =
         line.row != nullptr ? RowColor(line.listKind, value, line.IsSelected()) : EmptyRowColor(line.index);
     color = RGB(GetRValue(color) + colorShift, GetGValue(color), GetBValue(color));

@@ -37,6 +37,7 @@ struct LineCall
     bool previousSelected;
     bool nextSelected;
     RECT full;
+    RECT rubberBand; // the grid context's
 };
 
 // Fills the header band and each row's update part with the colours above; logs the lines.
@@ -53,6 +54,7 @@ public:
 
     std::vector<LineCall> lines;
     int headerCalls = 0;
+    Quorix::GUI::HeaderDrawContext lastHeader; // the context of the last DrawHeader
     std::vector<Quorix::GUI::CColumn*> measuredColumns; // column of each MeasureCell; null for none
     long colorShift = 0;                                // added to every row colour's red channel
 };
