@@ -4,11 +4,16 @@
 
 #include "grid/header/Header.h"
 #include "grid/header/SortInfo.h"
+#include "grid/options/DragOptions.h"
 #include "grid/rows/GridItem.h"
 #include "grid/rows/RowList.h"
 #include "grid/rows/RowTypes.h"
+#include "grid/view/EditSettings.h"
+#include "grid/view/GridAppearance.h"
 #include "grid/window/Grid.h"
+#include "grid/window/GridDefaults.h"
 #include "presentation/draw/DrawContexts.h"
+#include "presentation/edit/EditInPlace.h"
 
 namespace Quorix
 {
@@ -26,7 +31,41 @@ bool IsGridListKind(int kind)
     return kind == ListFixed || kind == ListScrolling;
 }
 
+const int kOpaqueBlend = 255;
+
 } // namespace
+
+const CGridAppearance& GetPaintAppearance(const GridDrawContext& grid)
+{
+    CGridAppearance* appearance = grid.grid != nullptr ? grid.grid->GetAppearance() : nullptr;
+    return appearance != nullptr ? *appearance : *CGridDefaults::Instance().GetAppearance();
+}
+
+const CEditSettings& GetPaintEditSettings(const GridDrawContext& grid)
+{
+    static const CEditSettings kDefaults;
+    CEditSettings* settings = grid.grid != nullptr ? grid.grid->GetEditSettings() : nullptr;
+    return settings != nullptr ? *settings : kDefaults;
+}
+
+IEditInPlace* GetPaintEditHandler(const GridDrawContext& grid)
+{
+    IEditInPlace* installed = grid.grid != nullptr ? grid.grid->GetEditInPlace() : nullptr;
+    return installed != nullptr ? installed : CGridDefaults::Instance().GetEditInPlace();
+}
+
+COLORREF GetDropMarkerColor(const GridDrawContext& grid)
+{
+    CDragOptions* options = grid.grid != nullptr ? grid.grid->GetDragOptions() : nullptr;
+    return options != nullptr ? options->GetMarkerColor() : CDragOptions().GetMarkerColor();
+}
+
+int GetBackgroundBlend(const GridDrawContext& /*grid*/)
+{
+    // NOTE: the grid does not offer its background record to the formats yet, so cell backgrounds are
+    // painted opaque over a background picture.
+    return kOpaqueBlend;
+}
 
 int FindSortLevel(const GridDrawContext& grid, int columnId)
 {

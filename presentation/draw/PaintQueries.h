@@ -3,16 +3,31 @@
 #ifndef PRESENTATION_DRAW_PAINTQUERIES_H
 #define PRESENTATION_DRAW_PAINTQUERIES_H
 
+#include <windows.h>
+
 namespace Quorix
 {
 namespace GUI
 {
 
 class CColumn;
+class CEditSettings;
 class CGrid;
+class CGridAppearance;
 class CGridItem;
+class IEditInPlace;
 struct GridDrawContext;
 struct LineDrawContext;
+
+// The grid's records, or the defaults a grid starts with when the context names no grid.
+const CGridAppearance& GetPaintAppearance(const GridDrawContext& grid);
+const CEditSettings& GetPaintEditSettings(const GridDrawContext& grid);
+// The grid's installed edit policy, else the default one.
+IEditInPlace* GetPaintEditHandler(const GridDrawContext& grid);
+// Colour of the drop marker and the drop-target arrows.
+COLORREF GetDropMarkerColor(const GridDrawContext& grid);
+// Alpha of cell backgrounds over the background picture; 255 paints them opaque.
+int GetBackgroundBlend(const GridDrawContext& grid);
 
 // The sort level (0-based) whose column is columnId in the grid's attached header; -1 when none. Levels are
 // read in order and a missing level ends the search.
