@@ -1,5 +1,7 @@
 // Stand-in main window of the demonstration program until the grid can be shown.
 // "/screenshot FILE.bmp" on the command line saves the painted client area and exits.
+#include "demo/res/resource.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -48,7 +50,8 @@ bool SaveClientBitmap(HWND hWnd, const std::string& path)
     if (ok)
     {
         DWORD written = 0;
-        ok = WriteFile(file, &bfh, sizeof(bfh), &written, nullptr) && WriteFile(file, &bih, sizeof(bih), &written, nullptr) &&
+        ok = WriteFile(file, &bfh, sizeof(bfh), &written, nullptr) &&
+             WriteFile(file, &bih, sizeof(bih), &written, nullptr) &&
              WriteFile(file, bits, imageBytes, &written, nullptr);
         CloseHandle(file);
     }
@@ -85,6 +88,13 @@ LRESULT CALLBACK MainProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PRINTCLIENT:
         Paint(hWnd, reinterpret_cast<HDC>(wParam));
         return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == ID_APP_EXIT)
+        {
+            DestroyWindow(hWnd);
+            return 0;
+        }
+        break;
     case WM_APP:
         PostQuitMessage(SaveClientBitmap(hWnd, g_screenshotPath) ? 0 : 1);
         return 0;
@@ -106,10 +116,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show)
     wc.lpfnWndProc = MainProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
     wc.lpszClassName = kMainClass;
     RegisterClassA(&wc);
-    HWND hWnd = CreateWindowExA(0, kMainClass, kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidthPx,
-                                kHeightPx, nullptr, nullptr, instance, nullptr);
+    HWND hWnd =
+        CreateWindowExA(0, kMainClass, kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidthPx, kHeightPx,
+                        nullptr, LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME)), instance, nullptr);
     if (!hWnd)
         return 1;
     ShowWindow(hWnd, show);

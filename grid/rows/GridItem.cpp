@@ -26,6 +26,7 @@ namespace
 {
 
 const size_t kReservedFieldUpdates = 8;
+const int kMaxTieScan = 32; // siblings with equal keys looked at before the lazy renumbering takes over
 
 bool IsGridList(const CRowList* list)
 {
@@ -243,6 +244,20 @@ size_t CGridItem::FindChildPosition(const CGridItem* child)
     const int cached = child->m_childIndex;
     if (cached >= 0 && static_cast<size_t>(cached) < m_children.size() && m_children[cached] == child)
         return static_cast<size_t>(cached);
+    if (m_pList != nullptr && m_pList->HasSortCriteria())
+    {
+        // Sorted children are searched by their keys; a long run of equal keys falls back to the renumbering.
+        const SiblingBefore before{&m_pList->GetSortCriteria()};
+        auto it = std::lower_bound(m_children.begin(), m_children.end(), child, before);
+        for (int scanned = 0; it != m_children.end() && scanned < kMaxTieScan && !before(child, *it); ++it, ++scanned)
+        {
+            if (*it == child)
+            {
+                child->m_childIndex = static_cast<int>(it - m_children.begin());
+                return static_cast<size_t>(child->m_childIndex);
+            }
+        }
+    }
     return FindChildPositionFrom(child);
 }
 

@@ -31,7 +31,7 @@ struct UpdateRecord;
 class CGridItem
 {
 public:
-    static const int kMaxSortKeys = 5;
+    static constexpr int kMaxSortKeys = 5;
 
     // Joins the list and binds the object (either may be null only for a list's root).
     CGridItem(CRowList* list, Common::CDataObject* object);
@@ -124,9 +124,9 @@ public:
 private:
     friend class CRowList;
 
-    static const int kExpandedBit = 1;
-    static const int kSelectedBit = 2;
-    static const int kKeptBit = 4; // transient mark while a list rebuilds a display block
+    static constexpr int kExpandedBit = 1;
+    static constexpr int kSelectedBit = 2;
+    static constexpr int kKeptBit = 4; // transient mark while a list rebuilds a display block
 
     size_t FindChildPositionFrom(const CGridItem* child); // the lazy renumbering
     void NoteChildInserted(size_t position);
@@ -135,13 +135,13 @@ private:
     CGridItem* GetFocusRowOfGrid() const;
     void RestoreFocus(CGridItem* remembered) const;
     size_t FindDisplayInsertPoint(size_t position); // in this row's displayed block
-    int CollectRowsToShow(CGridItem* row, std::vector<CGridItem*>& out);
+    int CollectRowsToShow(CGridItem* row, std::vector<std::pair<CGridItem*, int>>& out);
 
     // Members in the order of the row's model.
     Common::CDataObject* m_pObject;               // not owned; null unbound
     DisplayEntry* m_pDisplayEntry;                // owned by the list's display; null when not displayed
     CGridItem* m_pParent;                         // null for a root and the top of a detached subtree
-    int m_childIndex;                             // cached index in the parent's children; -1 unknown
+    mutable int m_childIndex;                     // cached index in the parent's children; -1 unknown
     CRowList* m_pList;                            // not owned; the list of the row and its subtree
     std::vector<CGridItem*> m_children;           // owned; in display order among siblings
     int m_validPrefix;                            // children 0..m_validPrefix carry correct indexes; -1 none

@@ -59,7 +59,7 @@ void CGridItem::RestoreFocus(CGridItem* remembered) const
 size_t CGridItem::FindDisplayInsertPoint(size_t position)
 {
     DisplayVector& display = m_pList->GetDisplay();
-    const int own = m_pParent == nullptr ? -1 : display.IndexOf(m_pDisplayEntry);
+    const int own = m_pParent == nullptr ? -1 : m_pList->GetRowIndex(this);
     const size_t first = static_cast<size_t>(own + 1);
     const size_t last = first + static_cast<size_t>(m_displayedDescendants);
     // Within this row's block every entry lies below one of its children; the entries of children after the
@@ -98,14 +98,14 @@ int CGridItem::PlaceInDisplay(size_t position)
     child->ShowControls(true);
     AdjustAncestorCounts(1);
 
-    const int from = m_pParent != nullptr ? display.IndexOf(m_pDisplayEntry) : static_cast<int>(at);
+    const int from = m_pParent != nullptr ? m_pList->GetRowIndex(this) : static_cast<int>(at);
     grid->OnDisplayCountChanged(m_pList, from, false);
     grid->NotifyRow(GridDisplayChanged, child);
     RestoreFocus(focus);
     return m_pList->GetRowIndex(child);
 }
 
-int CGridItem::CollectRowsToShow(CGridItem* row, std::vector<CGridItem*>& out)
+int CGridItem::CollectRowsToShow(CGridItem* row, std::vector<std::pair<CGridItem*, int>>& out)
 {
     int count = 0;
     if (!row->IsExpanded())
@@ -114,9 +114,10 @@ int CGridItem::CollectRowsToShow(CGridItem* row, std::vector<CGridItem*>& out)
     {
         if (child->IsDisplayed() || child->IsFiltered())
             continue;
-        out.push_back(child);
+        const size_t slot = out.size();
+        out.emplace_back(child, 0);
         const int below = CollectRowsToShow(child, out);
-        child->m_displayedDescendants = below;
+        out[slot].second = below;
         count += 1 + below;
     }
     return count;
@@ -136,13 +137,21 @@ void CGridItem::AddToDisplay()
     if (m_pList->GetKind() == ListScrolling && grid->m_layout.topRow < 0)
         grid->SetTopRow(0, true);
 
-    std::vector<CGridItem*> shown;
-    const int below = CollectRowsToShow(this, shown);
-    if (shown.empty())
+    // Collecting only reads: a filter that raises leaves this row shown alone and the list consistent.
+    std::vector<std::pair<CGridItem*, int>> collected;
+    const int below = CollectRowsToShow(this, collected);
+    if (collected.empty())
         return;
+    std::vector<CGridItem*> shown;
+    shown.reserve(collected.size());
+    for (const auto& entry : collected)
+    {
+        shown.push_back(entry.first);
+        entry.first->m_displayedDescendants = entry.second;
+    }
     CGridItem* focus = GetFocusRowOfGrid();
     DisplayVector& display = m_pList->GetDisplay();
-    const int own = display.IndexOf(m_pDisplayEntry);
+    const int own = m_pList->GetRowIndex(this);
     std::vector<DisplayEntry*> block;
     block.reserve(shown.size());
     for (size_t i = 0; i < shown.size(); ++i)
@@ -177,8 +186,8 @@ void CGridItem::RemoveFromDisplay()
     CGrid::CGridImpl* grid = m_pList->GetGridImpl();
     DisplayVector& display = m_pList->GetDisplay();
     CGridItem* focus = GetFocusRowOfGrid();
-    const int own = display.IndexOf(m_pDisplayEntry);
-    const int repaintFrom = m_pParent->m_pParent != nullptr ? display.IndexOf(m_pParent->m_pDisplayEntry) : own;
+    const int own = m_pList->GetRowIndex(this);
+    const int repaintFrom = m_pParent->m_pParent != nullptr ? m_pList->GetRowIndex(m_pParent) : own;
     const int count = 1 + m_displayedDescendants;
     auto first = display.entries.begin() + own;
     std::vector<DisplayEntry*> taken(first, first + count);
@@ -236,7 +245,19 @@ void CGridItem::Expand(bool recursive)
     if (!gridList)
         return;
     if (m_pParent == nullptr || IsDisplayed())
-        m_pList->RebuildDisplayBlock(this, true, false, recursive);
+    {
+        try
+        {
+            m_pList->RebuildDisplayBlock(this, true, false, recursive);
+        }
+        catch (...)
+        {
+            // A filter raised before the display changed: the rows are collapsed again as they were.
+            for (CGridItem* row : changed)
+                row->m_flags &= ~kExpandedBit;
+            throw;
+        }
+    }
     CGrid::CGridImpl* grid = m_pList->GetGridImpl();
     for (CGridItem* row : changed)
         grid->NotifyRow(GridExpandChanged, row);
@@ -265,7 +286,8 @@ void CGridItem::Collapse(bool recursive)
     }
     if (m_pList == nullptr || !IsGridKind(m_pList->GetKind()))
         return;
-    if (m_pParent == nullptr || IsDisplayed())
+    // Collapsing the root alone changes no flag, so its display stays as it is.
+    if ((m_pParent == nullptr && recursive) || (m_pParent != nullptr && IsDisplayed()))
         m_pList->RebuildDisplayBlock(this, false, false, true);
     CGrid::CGridImpl* grid = m_pList->GetGridImpl();
     for (CGridItem* row : changed)
@@ -277,7 +299,7 @@ CGridItem* CGridItem::GetLastDisplayedDescendant()
     if (!IsDisplayed())
         return nullptr;
     DisplayVector& display = m_pList->GetDisplay();
-    const int index = display.IndexOf(m_pDisplayEntry) + m_displayedDescendants;
+    const int index = m_pList->GetRowIndex(this) + m_displayedDescendants;
     return index >= 0 && static_cast<size_t>(index) < display.entries.size() ? display.entries[index]->row : nullptr;
 }
 

@@ -142,11 +142,56 @@ CGridItem* CRowList::GetRow(int index) const
 
 int CRowList::GetRowIndex(CGridItem* row)
 {
-    // Cached entry indexes answer in the common case for sorted and unsorted lists alike; a stale one is
-    // renumbered lazily from the valid prefix.
     if (row == nullptr || row->GetParent() == nullptr || row->GetRowList() != this || !row->IsDisplayed())
         return -1;
-    return m_pDisplay->IndexOf(row->GetDisplayEntry());
+    DisplayEntry* entry = row->GetDisplayEntry();
+    const int cached = entry->index;
+    std::vector<DisplayEntry*>& entries = m_pDisplay->entries;
+    if (cached >= 0 && static_cast<size_t>(cached) < entries.size() && entries[cached] == entry)
+        return cached;
+    if (!m_criteria.empty())
+    {
+        // A sorted display is searched in tree order, so a re-placed row costs no renumbering of the entries
+        // between its old and new place.
+        const auto found = std::partition_point(entries.begin(), entries.end(),
+                                                [&](DisplayEntry* each) { return ComesBefore(each->row, row); });
+        if (found != entries.end() && *found == entry)
+        {
+            entry->index = static_cast<int>(found - entries.begin());
+            return entry->index;
+        }
+    }
+    return m_pDisplay->IndexOf(entry);
+}
+
+bool CRowList::ComesBefore(CGridItem* x, CGridItem* y)
+{
+    if (x == y)
+        return false;
+    int depthX = x->GetDepth();
+    int depthY = y->GetDepth();
+    for (; depthX > depthY; --depthX)
+    {
+        x = x->GetParent();
+        if (x == y)
+            return false; // y is an ancestor of x
+    }
+    for (; depthY > depthX; --depthY)
+    {
+        y = y->GetParent();
+        if (y == x)
+            return true; // x is an ancestor of y
+    }
+    while (x->GetParent() != y->GetParent())
+    {
+        x = x->GetParent();
+        y = y->GetParent();
+    }
+    const int order = CompareRows(x, y, m_criteria);
+    if (order != 0)
+        return order > 0;
+    CGridItem* parent = x->GetParent();
+    return parent->FindChildPosition(x) < parent->FindChildPosition(y);
 }
 
 int CRowList::GetRowCount() const
@@ -252,6 +297,9 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
             target = static_cast<size_t>(down - begin) - 1;
         }
 
+        // The row's display position in the order before the move.
+        const int p = row->IsDisplayed() ? GetRowIndex(row) : -1;
+
         // From here on nothing raises until the list is consistent again.
         row->SwapSortKeys(keys);
         if (target == position)
@@ -266,10 +314,9 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
             return;
 
         DisplayVector& display = *m_pDisplay;
-        const int p = display.IndexOf(row->GetDisplayEntry());
         const int length = 1 + row->GetDisplayedDescendantCount();
         const bool movedDown = target > position;
-        const int first = parent->GetParent() == nullptr ? 0 : display.IndexOf(parent->GetDisplayEntry()) + 1;
+        const int first = parent->GetParent() == nullptr ? 0 : GetRowIndex(parent) + 1;
         const int last = first + parent->GetDisplayedDescendantCount();
         // The first entry of the parent's block that comes after the row's new place; its own block counts as
         // before it when it moved down and after it when it moved up.
@@ -407,11 +454,12 @@ void CRowList::Serialize(CArchive& ar)
 
 struct CRowList::BlockWalk
 {
-    bool mayAdd;                     // rows not shown may enter
-    bool judgeDisplayed;             // rows shown are asked again
-    bool descendIntoDisplayed;       // walk below rows already shown
-    std::vector<CGridItem*> rows;    // the new block in pre-order
-    std::vector<CGridItem*> toggled; // rows re-filtered in place whose shown state changed
+    bool mayAdd;                                    // rows not shown may enter
+    bool judgeDisplayed;                            // rows shown are asked again
+    bool descendIntoDisplayed;                      // walk below rows already shown
+    std::vector<CGridItem*> rows;                   // the new block in pre-order
+    std::vector<CGridItem*> toggled;                // rows re-filtered in place whose shown state changed
+    std::vector<std::pair<CGridItem*, int>> counts; // walked rows and their new displayed-descendant counts
 };
 
 int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
@@ -427,7 +475,7 @@ int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
             show = !child->IsFiltered();
             judged = true;
         }
-        if (judged && parentStable && show != wasShown)
+        if (judged && walk.judgeDisplayed && parentStable && show != wasShown)
             walk.toggled.push_back(child);
         if (!show)
             continue;
@@ -439,7 +487,7 @@ int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
             if (wasShown && !walk.descendIntoDisplayed)
             {
                 // Its block stays as it is.
-                const int own = m_pDisplay->IndexOf(child->m_pDisplayEntry);
+                const int own = GetRowIndex(child);
                 below = child->m_displayedDescendants;
                 for (int i = own + 1; i <= own + below; ++i)
                 {
@@ -453,7 +501,7 @@ int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
                 below = WalkBlock(child, parentStable && wasShown, walk);
             }
         }
-        child->m_displayedDescendants = below;
+        walk.counts.emplace_back(child, below);
         count += 1 + below;
     }
     return count;
@@ -465,13 +513,23 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
         return;
     if (top->m_pParent != nullptr && !top->IsDisplayed())
         return;
-    BlockWalk walk{mayAdd, judgeDisplayed, descendIntoDisplayed, {}, {}};
-    if (top->IsExpanded())
-        WalkBlock(top, true, walk);
+    BlockWalk walk{mayAdd, judgeDisplayed, descendIntoDisplayed, {}, {}, {}};
+    try
+    {
+        // The walk only reads and marks, so a filter that raises leaves the list as it was.
+        if (top->IsExpanded())
+            WalkBlock(top, true, walk);
+    }
+    catch (...)
+    {
+        for (CGridItem* row : walk.rows)
+            row->m_flags &= ~CGridItem::kKeptBit;
+        throw;
+    }
 
     DisplayVector& display = *m_pDisplay;
     CGridItem* focus = m_pGrid->GetFocusItem();
-    const int own = top->m_pParent == nullptr ? -1 : display.IndexOf(top->m_pDisplayEntry);
+    const int own = top->m_pParent == nullptr ? -1 : GetRowIndex(top);
     const int first = own + 1;
     const int oldLength = top->m_displayedDescendants;
     const int newLength = static_cast<int>(walk.rows.size());
@@ -508,6 +566,8 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
     display.NoteInserted(first, newLength);
     for (DisplayEntry* entry : freed)
         delete entry;
+    for (const auto& entry : walk.counts)
+        entry.first->m_displayedDescendants = entry.second;
     top->m_displayedDescendants = newLength;
     if (top->m_pParent != nullptr)
         top->m_pParent->AdjustAncestorCounts(newLength - oldLength);

@@ -38,7 +38,7 @@ struct DisplayVector
 class CRowList
 {
 public:
-    static const int kDefaultRowHeightPx = 14;
+    static constexpr int kDefaultRowHeightPx = 14;
 
     CRowList(CGrid::CGridImpl* grid, int kind);
     ~CRowList();
@@ -101,6 +101,8 @@ public:
 
 private:
     struct BlockWalk;
+    // Tree order of two displayed rows of this list: x is shown before y.
+    bool ComesBefore(CGridItem* x, CGridItem* y);
     int WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk);
 
     CGrid::CGridImpl* m_pGrid;                 // not owned; null for the detached list

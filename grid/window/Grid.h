@@ -2,8 +2,11 @@
 #ifndef GRID_WINDOW_GRID_H
 #define GRID_WINDOW_GRID_H
 
+#include "grid/rows/RowTypes.h"
 #include "grid/window/GridSyncOp.h"
 #include "mfc/afxwin.h"
+
+#include <cstdint>
 
 namespace Quorix
 {
@@ -25,6 +28,12 @@ class IKeyManager;
 class IRowFilter;
 class ITooltip;
 class ITooltipCtrl;
+
+// A handle value in the place of a row argument (RootScrollable, RootFixed, PositionFirst, PositionLast).
+inline CGridItem* AsItem(RowHandle handle)
+{
+    return reinterpret_cast<CGridItem*>(static_cast<std::uintptr_t>(handle));
+}
 
 // The grid window. Owns its implementation CGridImpl (all state, created with the object, not with the window).
 // Every public operation follows one rule: on the grid's own thread, and on any thread before the window exists,

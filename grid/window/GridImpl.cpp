@@ -193,8 +193,7 @@ void CGrid::CGridImpl::OnWindowDestroyed()
         }
         m_exchange.dropTargetRegistered = false;
     }
-    // NOTE: Clear(3) removes the rows of both lists here once rows exist.
-    (void)kClearBothLists;
+    Clear(kClearBothLists);
     KillTimers();
     delete m_view.pRenderedBackground;
     m_view.pRenderedBackground = nullptr;
@@ -248,24 +247,6 @@ void CGrid::CGridImpl::FreeHeapRequests()
     for (HeapRequest* request : m_marshal.heapRequests)
         delete request;
     m_marshal.heapRequests.clear();
-}
-
-void CGrid::CGridImpl::OnHeaderChanged(CHeader*, CColumn*, int)
-{
-}
-
-CHeader* CGrid::CGridImpl::InstallHeader(CHeader* header)
-{
-    CHeader* previous = m_header.pHeader;
-    if (header == previous)
-        return previous;
-    if (previous != nullptr)
-        previous->Unadvise(this);
-    m_header.pHeader = header;
-    if (header != nullptr)
-        header->Advise(this);
-    InvalidateAll();
-    return previous;
 }
 
 IKeyManager* CGrid::CGridImpl::GetKeyManagerInForce() const

@@ -6,6 +6,11 @@
 //   GridImpl_Window.cpp   the window-side entry points (paint, size, input, editor routing)
 //   GridImpl_Rows.cpp     focus and top row as the rows move them, display bookkeeping, sorting and filtering
 //   GridImpl_Notify.cpp   the WM_NOTIFY builders
+//   GridImpl_RowOps.cpp   row operations: add, insert, detach, move, remove, find, walk, cells
+//   GridImpl_RemoveItem.cpp  removal of one row with its subtree
+//   GridImpl_Header.cpp   the attached header: listening, reactions, header-band services
+//   GridImpl_Pending.cpp  the operations of layout, painting, input, appearance, editing, exchange, printing and
+//                         storage in the form they have now
 #ifndef GRID_WINDOW_GRIDIMPL_H
 #define GRID_WINDOW_GRIDIMPL_H
 
@@ -29,6 +34,7 @@
 #include <set>
 #include <string>
 
+class CArchive;
 class CPrintInfo;
 
 namespace Quorix
@@ -39,6 +45,18 @@ namespace GUI
 class CDragSource;
 class CDropInfo;
 class CRowList;
+class IRowVisitor;
+
+// The six timers of a grid window.
+enum GridTimer
+{
+    TimerHighlight = 0,
+    TimerAutoScroll = 1,
+    TimerTooltip = 2,
+    TimerMarshalledRelayout = 3,
+    TimerEnsureVisible = 4,
+    TimerHeaderRelayout = 5,
+};
 
 // ListMask of both lists.
 const int kBothLists = 3;
@@ -239,6 +257,7 @@ public:
     // Timer 0 (the highlight expiry).
     void ScheduleHighlightTimer(int elapseMs);
     void OnHighlightTimer();
+    void OnRelayoutTimer(UINT_PTR id);
     void OnTimer(UINT_PTR id);
     void KillTimers();
 
@@ -258,10 +277,60 @@ public:
     void CancelColumnDrag();
     bool EndEdit(int reason);
     void HandleKey(const HandleKeyArgs& key);
-    void ClearSelection();
-    void SetSelectableLists(int listMask);
     void InvalidateAll();
     bool IsWindowLive() const;
+
+    // The operations of the later concerns, in their present form (GridImpl_Pending.cpp).
+    CRowList* GetRowList(int x, int y) const; // the list whose area holds the client point; else the detached
+    void GetItemRect(CGridItem* row, RECT& out, bool full) const;
+    void GetCellRect(CGridItem* row, int columnId, RECT& out, bool full) const;
+    int GetRowsPerPage(bool forward) const;
+    int GetItemHeight(const CGridItem* row) const;
+    void SetItemHeight(CGridItem* row, int heightPx);
+    int GetLastVisibleIndex(int listKind) const;
+    void EnsureVisible(int index, CGridItem* row);
+    bool IsRowVisible(int index, int listKind, CGridItem* row) const;
+    void SetTopItem(CGridItem* row);
+    int GetSelectedCount() const;
+    void GetSelectedItems(const SelectedItemsArgs& args) const; // fixed rows first, each list in display order
+    void Select(SelectionArgs& args);                           // codes 59 and 60
+    bool IsRowSelected(int index, int listKind) const;
+    bool IsItemSelected(const CGridItem* row) const;
+    void SelectAll();
+    void ClearSelection();
+    void SetSelectableLists(int listMask);
+    void SetFocusableLists(int listMask);
+    void SetAppearance(const CGridAppearance& appearance);
+    void SetBackgroundImage(const CBackgroundImage& image); // posts opRebuildBackground
+    void RebuildBackground();
+    void EnableDoubleBuffering(bool enable);
+    void HighlightRow(const HighlightRowArgs& args);
+    void HighlightCell(const HighlightCellArgs& args);
+    void UpdateItem(const UpdateItemRequest& request);
+    int GetUpdateAge(const UpdateAgeArgs& args) const; // -1 never updated or no such row
+    int MeasureHeaderHeight() const;
+    int MeasureRowHeight(int listKind) const;
+    int GetOptimalColumnWidth(int index, int listKind, int columnId) const;
+    void EnableTooltip(bool enable);
+    void EnableInPlaceTooltip(bool enable);
+    void EmbedControl(EmbedControlArgs& args);
+    void HasEmbeddedControl(HasEmbeddedArgs& args) const;
+    void CanStartEdit(CanStartEditArgs& args) const;
+    void BeginEdit(BeginEditArgs& args);
+    void SetEditSettings(const CEditSettings& settings);
+    bool Copy();
+    bool Cut();
+    bool Paste();
+    bool PasteAt(CGridItem* parent, CGridItem* position);
+    void CreateDragImage(CreateDragImageArgs& args);
+    void Print(CPrintSettings* settings, CPrintInfo* printInfo);
+    void PrintPreview(CPrintSettings* settings);
+    void Serialize(CArchive& ar);
+
+    // Sort levels through the attached header (GridImpl_Header.cpp).
+    void SetSortLevel(const SetSortLevelArgs& args);
+    void GetSortLevel(GetSortLevelArgs& args) const;
+    int GetSortLevelCount() const;
 
     // The key manager in force: the installed one, else the default.
     IKeyManager* GetKeyManagerInForce() const;
@@ -281,10 +350,34 @@ public:
     TimerState m_timers;
     CPrintInfo* m_pPrintInfo; // owned; null when its construction failed
 
-    // NOTE: header changes do not reach the window yet: the binding that sends them is still to come.
+    // The header binding (GridImpl_Header.cpp). Every header change travels as a sent opHandleHeaderChange to
+    // the window, from any thread (also this one), and returns once the grid handled it; before the window
+    // exists, and after it is gone, a change reaches nothing.
     void OnHeaderChanged(CHeader* header, CColumn* column, int code) override;
-    // Installs a header: the previous one loses the grid as listener (and is handed back), the new one gains it.
+    void HandleHeaderChange(const HeaderChangeArgs& change);
+    // Installs a header: the previous one loses the grid as listener (and is handed back, not deleted); the new
+    // one gives both lists its sort levels, gains the grid as listener and, with a live window, the measured
+    // height; then relayout and repaint.
     CHeader* InstallHeader(CHeader* header);
+    void ShowHeader(bool show);
+    bool IsHeaderVisible() const { return m_header.headerShown; }
+    void ShowHeaderConfigurationDialog();
+    void AutoFitColumn(int columnId);
+    void AutoFitVisibleColumn(int visibleIndex);
+    void AutoFitColumns();
+    CColumn* HitTestColumn(int x, int y) const;
+    CColumn* GetSearchColumn() const;
+    CColumn* GetTreeColumn() const;
+    // Scrolls horizontally until the column's edges are in view; fixed columns never scroll.
+    void EnsureColumnVisible(int columnId);
+    // The column whose right edge lies within 4 px of x (a pointer within 3 px right of an edge answers the
+    // column left of it); null without a header or a column under the point.
+    CColumn* HitTestColumnEdge(int x, int y) const;
+    bool CreateColumnDragImage(CColumn* column);
+    void InvalidateHeaderBand();
+    // Stores the horizontal scroll position on the scroll bar, with redraw.
+    void SetScrollPos(int position);
+    int GetScrollPos() const;
 
     // Installs a tooltip control: the previous one loses its window, the new one gets one when the window is live.
     void SetTooltipControl(ITooltipCtrl*& slot, ITooltipCtrl* control, ITooltipCtrl** previous);
@@ -296,6 +389,8 @@ public:
     // then for the row that gained it. False for an invalid index or kind or a list that takes no focus.
     bool SetFocusRow(int index, int kind, bool repaint);
     bool SetTopRow(int index, bool repaint); // nothing without a window
+    // The client rectangle of a list's rows (kind 1 or 2); empty without a window or for other kinds.
+    void GetListArea(int listKind, RECT& out) const;
     // Rows entered or left the list's display from index on; posts one deferred relayout per burst.
     void OnDisplayCountChanged(CRowList* list, int index, bool clampTop);
     void RequestRelayout();
@@ -308,8 +403,59 @@ public:
     bool IsAnyRowSelected() const; // in either list
     bool IsRowFiltered(CGridItem* row); // the installed filter hides it
     // Removes the row of this grid's list with its subtree (GridImpl_RemoveItem.cpp): clears the focus when the list
-    // holds it, sends RowRemoved children first, unbinds and deletes the subtree. False for a row without a parent.
+    // holds it, sends RowRemoved children first, unbinds and deletes the subtree; posts one relayout when the
+    // scrolling display shrank. False for a row without a parent or not of that list.
     bool RemoveItem(CRowList* list, CGridItem* row);
+    // The rows with embedded controls forget the subtree's rows (before they are deleted).
+    void ForgetEmbeddedRows(CGridItem* top);
+
+    // Row operations (GridImpl_RowOps.cpp). A row that does not belong to one of the two lists gives the
+    // operation's empty answer; handle values stand for roots and positions where said.
+    bool IsValidItem(const CGridItem* row) const;
+    CRowList* GetListOfItem(const CGridItem* row) const; // the grid list holding the row; null
+    // The parent a handle or row names: RootScrollable, RootFixed and the roots themselves give the roots; a
+    // valid row gives itself; anything else null.
+    CGridItem* ResolveParent(CGridItem* parent) const;
+    bool InsertItem(CGridItem* row, CGridItem* parent, CGridItem* position, bool place, bool marshalled);
+    void AddObject(AddObjectArgs& args);
+    void AddObjectPosted(const AddObjectRequest& request);
+    void InsertDetachedItem(InsertDetachedArgs& args);
+    bool DetachItem(CGridItem* row);
+    void MoveItem(MoveItemArgs& args);
+    bool RemoveGridItem(CGridItem* row);
+    bool RemoveRow(int index, int listMask);
+    bool Clear(int listMask);
+    CGridItem* FindItem(Common::CDataObject* object) const;
+    void FindItems(const FindItemsArgs& args) const;
+    void GetAllItems(const GetAllItemsArgs& args) const;
+    CGridItem* GetItemFromPoint(int x, int y) const;
+    int GetListKind(const CGridItem* row) const;
+    bool IsItemDisplayed(const CGridItem* row) const;
+    bool IsExpanded(const CGridItem* row) const;
+    void GetChildren(const GetChildrenArgs& args) const;
+    bool HasChildren(CGridItem* rowOrRoot) const;
+    int GetLevel(const CGridItem* row) const;
+    CGridItem* GetParentItem(const CGridItem* row) const;
+    int GetRowIndex(CGridItem* row) const;
+    CGridItem* GetRowAt(int index, int listKind) const;
+    int GetRowCount(int listKind) const;
+    CGridItem* GetPrevRow(CGridItem* row, bool crossLists) const;
+    CGridItem* FindNextRow(CGridItem* row, bool crossLists) const;
+    Common::CDataObject* GetDataObject(const DataObjectArgs& args) const;
+    bool IsSubscribed(Common::CDataObject* object, CGridItem* row) const;
+    void VisitItems(IRowVisitor* visitor, CGridItem* start);
+    void VisitRows(IRowVisitor* visitor, CGridItem* start);
+    void ExpandCollapse(const ExpandCollapseArgs& args);
+    // Cells: the column id is the field id; without a format in the record the header's column gives one.
+    // A committed value or text is announced through the object's NotifyUpdate, so it comes back through the
+    // dispatcher like any other change; a refused one changes and announces nothing.
+    void GetCellValue(CellValueArgs& args) const;
+    void GetCellText(CellTextArgs& args) const;
+    void GetCellTextMfc(CellTextArgs& args) const;
+    bool SetCellValue(const CellValueArgs& args);
+    bool SetCellText(const CellTextArgs& args);
+    bool SetCellTextMfc(const CellTextArgs& args);
+    const Common::CFormat* GetCellFormat(const Common::CFormat* format, int columnId) const;
     // Sorting and filtering.
     void CopySortLevels(CRowList* list);
     void ApplySort();

@@ -13,17 +13,6 @@ namespace GUI
 namespace
 {
 
-// The six timers of a grid window.
-enum GridTimer
-{
-    TimerHighlight = 0,
-    TimerAutoScroll = 1,
-    TimerTooltip = 2,
-    TimerMarshalledRelayout = 3,
-    TimerEnsureVisible = 4,
-    TimerHeaderRelayout = 5,
-};
-
 const int kMinHighlightElapseMs = 10;
 
 } // namespace
@@ -77,7 +66,19 @@ void CGrid::CGridImpl::OnTimer(UINT_PTR id)
 {
     if (id == TimerHighlight)
         OnHighlightTimer();
-    // NOTE: timers 1-5 have no work yet.
+    else if (id == TimerMarshalledRelayout || id == TimerHeaderRelayout)
+        OnRelayoutTimer(id);
+    // NOTE: timers 1, 2 and 4 have no work yet.
+}
+
+// Timers 3 and 5 fire once: the relayout waited for a burst of marshalled additions or width changes.
+void CGrid::CGridImpl::OnRelayoutTimer(UINT_PTR id)
+{
+    if (!IsWindowLive())
+        return;
+    m_marshal.pOwner->KillTimer(id);
+    UpdateLayout();
+    InvalidateAll();
 }
 
 void CGrid::CGridImpl::KillTimers()

@@ -105,14 +105,6 @@ CWnd* CGrid::CGridImpl::GetEditorWindow() const
     return nullptr;
 }
 
-void CGrid::CGridImpl::CancelColumnDrag()
-{
-    m_header.columnDragging = 0;
-    m_header.draggedColumnId = -2;
-    delete m_header.pColumnDragImage;
-    m_header.pColumnDragImage = nullptr;
-}
-
 bool CGrid::CGridImpl::EndEdit(int)
 {
     // No edit runs yet: there is nothing to end.
@@ -121,16 +113,6 @@ bool CGrid::CGridImpl::EndEdit(int)
 
 void CGrid::CGridImpl::HandleKey(const HandleKeyArgs&)
 {
-}
-
-void CGrid::CGridImpl::ClearSelection()
-{
-}
-
-void CGrid::CGridImpl::SetSelectableLists(int listMask)
-{
-    // NOTE: no row is displayed yet, so taking a list out deselects nothing.
-    m_focus.selectableLists = listMask;
 }
 
 void CGrid::CGridImpl::InvalidateAll()

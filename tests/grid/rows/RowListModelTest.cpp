@@ -42,8 +42,8 @@ public:
         {
             const std::string action = Act();
             const std::string problems = Compare();
-            ASSERT_TRUE(problems.empty()) << "seed " << m_seed << " step " << m_step << " (" << action
-                                          << "): " << problems;
+            ASSERT_TRUE(problems.empty())
+                << "seed " << m_seed << " step " << m_step << " (" << action << "): " << problems;
         }
     }
 

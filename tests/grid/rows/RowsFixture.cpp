@@ -24,6 +24,8 @@ CValue CTestObject::GetValue(int id)
 bool CModuloFilter::IsFiltered(CGrid*, CGridItem*, Quorix::Common::CDataObject* object)
 {
     ++m_calls;
+    if (m_throwFor != -1 && object != nullptr && object->GetLong(kValueField) == m_throwFor)
+        throw std::runtime_error("filter refused");
     if (m_modulo == 0 || object == nullptr)
         return false;
     return object->GetLong(kValueField) % m_modulo == 0;
@@ -93,8 +95,7 @@ struct Checker
                 problems << "row of another list; ";
             if (node->FindChildPosition(child) != i)
                 problems << "child position " << i << " not found; ";
-            if (i > 0 && list.HasSortCriteria() &&
-                CompareRows(child, children[i - 1], list.GetSortCriteria()) > 0)
+            if (i > 0 && list.HasSortCriteria() && CompareRows(child, children[i - 1], list.GetSortCriteria()) > 0)
                 problems << "siblings " << i - 1 << " and " << i << " out of order; ";
             if (list.HasSortCriteria() && !child->GetSortKeys().empty())
             {

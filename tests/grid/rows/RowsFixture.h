@@ -44,6 +44,7 @@ public:
     bool IsAutoDelete() const override { return false; }
     int m_modulo = 0;
     int m_calls = 0;
+    long m_throwFor = -1; // raises when asked about the row of this value
 };
 
 // A grid without a window and its implementation; objects live as long as the world.
