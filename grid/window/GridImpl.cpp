@@ -32,7 +32,6 @@ const int kInPlaceHoverTimeMs = 500;
 const int kCursorSizePx = 32;
 const int kCursorHotSpotPx = 16;
 const int kEndEditReasonDestroy = 0;
-const int kDefaultWheelLines = 3;
 const int kClearBothLists = 3;
 
 // "Quorix.RemoteDataFormat": registered once, by the first grid; no data travels in it.
@@ -71,14 +70,6 @@ HCURSOR CreateResizeCursor()
                         andMask, xorMask);
 }
 
-int ReadWheelLines()
-{
-    UINT lines = 0;
-    if (SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0))
-        return static_cast<int>(lines);
-    return kDefaultWheelLines;
-}
-
 CPrintInfo* CreatePrintInfo()
 {
     try
@@ -110,7 +101,7 @@ CGrid::CGridImpl::CGridImpl(CGrid* owner) : m_pFixedRows(nullptr), m_pScrollingR
     m_pScrollingRows = new CRowList(this, kScrollingListKind);
     m_header.hResizeCursor = CreateResizeCursor();
     m_tooltips.inPlaceOptions.SetHoverTime(kInPlaceHoverTimeMs);
-    m_layout.wheelLines = ReadWheelLines();
+    ReadWheelLines();
     m_pPrintInfo = CreatePrintInfo();
 }
 
@@ -167,7 +158,7 @@ void CGrid::CGridImpl::Initialize()
     {
         m_exchange.dropTargetRegistered = false;
     }
-    // NOTE: the background picture is rendered and the back buffer built here once painting exists.
+    RebuildBackground();
     // A window made again keeps its controls: they only get new windows.
     if (m_tooltips.pInPlaceCtrl == nullptr)
         m_tooltips.pInPlaceCtrl = CGridDefaults::CreateInPlaceTooltip();

@@ -9,8 +9,11 @@
 //   GridImpl_RowOps.cpp   row operations: add, insert, detach, move, remove, find, walk, cells
 //   GridImpl_RemoveItem.cpp  removal of one row with its subtree
 //   GridImpl_Header.cpp   the attached header: listening, reactions, header-band services
-//   GridImpl_Pending.cpp  the operations of layout, painting, input, appearance, editing, exchange, printing and
-//                         storage in the form they have now
+//   GridImpl_Pending.cpp  the operations of painting, input, editing, exchange, printing and storage in the form
+//                         they have now
+//   GridImpl_Layout.cpp   areas, row and cell rectangles, relayout, the invalidation funnel
+//   GridImpl_Scroll.cpp   top row, scroll bars, ensure-visible, the mouse wheel
+//   GridImpl_Appearance.cpp  appearance, background picture, back buffer, font, highlights
 #ifndef GRID_WINDOW_GRIDIMPL_H
 #define GRID_WINDOW_GRIDIMPL_H
 
@@ -33,6 +36,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <vector>
 
 class CArchive;
 class CPrintInfo;
@@ -200,11 +204,11 @@ struct EditState
     bool notificationsEnabled = true;  // notifications reach the parent
 };
 
-// Timer 0: start is a clock reading (0 when never armed), elapse in ms.
+// Timer 0: start is the clock reading when it was armed (any value, 0 included), elapse its length in ms.
 struct TimerState
 {
-    int highlightStartMs = 0;
-    int highlightElapseMs = 0;
+    int highlightStartMs = 0;   // GetMilliseconds when armed; meaningless while elapse is -1
+    int highlightElapseMs = -1; // length of the pending timer 0; -1 when none is pending
 };
 
 // What arming timer 0 does for a requested elapse: run the handler now, arm for a (clamped) elapse, or keep the
@@ -215,7 +219,8 @@ struct HighlightTimerPlan
     bool arm;     // (re)arm with elapseMs
     int elapseMs; // at least 10
 };
-// Remaining ms of the pending timer 0; -1 when none is pending.
+// Remaining ms of the pending timer 0 (elapse -1: none pending, answers -1); an overdue timer that has not been
+// delivered yet answers 0. Clock readings are compared by their difference, so a wrapped clock works.
 int RemainingHighlightMs(int startMs, int elapseMs, int nowMs);
 HighlightTimerPlan PlanHighlightTimer(int startMs, int elapseMs, int nowMs, int requestedMs);
 
@@ -260,6 +265,7 @@ public:
     void ScheduleHighlightTimer(int elapseMs);
     void OnHighlightTimer();
     void OnRelayoutTimer(UINT_PTR id);
+    void OnEnsureVisibleTimer();
     void OnTimer(UINT_PTR id);
     void KillTimers();
 
@@ -288,6 +294,9 @@ public:
     void OnHScroll(UINT code);
     void OnVScroll(UINT code);
     void SetGridFont(const LOGFONT& logFont);
+    // The custom draw's line height for the grid font becomes both lists' default row height when it is above 0
+    // and differs (every row takes it), then relayout.
+    void RemeasureDefaultRowHeight();
     CWnd* GetEditorWindow() const; // null: no edit runs
     void CancelColumnDrag();
     bool EndEdit(int reason);
@@ -317,7 +326,8 @@ public:
     void SetFocusableLists(int listMask);
     void SetAppearance(const CGridAppearance& appearance);
     void SetBackgroundImage(const CBackgroundImage& image); // posts opRebuildBackground
-    void RebuildBackground();
+    void RebuildBackground();                               // the picture rendered for the client size
+    void RebuildBackBuffer();                               // a 32-bpp client-sized bitmap when needed
     void EnableDoubleBuffering(bool enable);
     void HighlightRow(const HighlightRowArgs& args);
     void HighlightCell(const HighlightCellArgs& args);
@@ -407,8 +417,33 @@ public:
     // then for the row that gained it. False for an invalid index or kind or a list that takes no focus.
     bool SetFocusRow(int index, int kind, bool repaint);
     bool SetTopRow(int index, bool repaint); // nothing without a window
-    // The client rectangle of a list's rows (kind 1 or 2); empty without a window or for other kinds.
+    // Areas in client coordinates, computed afresh on every call; empty without a window. The list area is the
+    // fixed area for kind 1, the scrolling area for kind 2, empty for other kinds.
+    int GetHeaderBandHeight() const; // 0 without an attached, shown header
+    void GetFixedArea(RECT& out) const;
+    void GetScrollableArea(RECT& out) const;
     void GetListArea(int listKind, RECT& out) const;
+    // The part of a displayed row inside its list's area; all zero before the first laid row, below the area or
+    // outside the display.
+    void GetRowRect(CRowList* list, int index, RECT& out) const;
+    // The row's whole rectangle, also above the top row or below the area; false for a row not displayed.
+    bool GetRowFullRect(CRowList* list, int index, RECT& out) const;
+    // Rows of the scrolling list from start whose heights sum to at most height; 0 for a start out of range.
+    int CountFittingRows(int start, bool forward, int height) const;
+    // Repaints from the top of the row at index down to the bottom of the list's area.
+    void InvalidateRowsFrom(CRowList* list, int index);
+    // The cells of a row for the column ids; nothing without a header or for a row off screen.
+    void InvalidateCells(CGridItem* row, const std::vector<int>& columnIds);
+    // The one caller of InvalidateRect (never erasing); null: the client area.
+    void InvalidateClient(const RECT* rect);
+
+    // Scrolling (GridImpl_Scroll.cpp). Bars are SB_VERT or SB_HORZ; tracking reads the thumb's track position.
+    void SetScrollPos(int bar, int position, bool redraw);
+    int GetScrollPos(int bar, bool tracking) const; // 0 when the bar cannot be read
+    // Makes the scrolling row at index the last fully visible one (or the top row); true when the top row moved.
+    bool BringRowIntoView(int index);
+    // Reads "WheelScrollLines" from the user's desktop settings; keeps the present value on any failure.
+    void ReadWheelLines();
     // Rows entered or left the list's display from index on; posts one deferred relayout per burst.
     void OnDisplayCountChanged(CRowList* list, int index, bool clampTop);
     void RequestRelayout();
@@ -497,7 +532,6 @@ public:
 private:
     void ReleaseInstalledObjects();
     // Painting helpers (GridImpl_Paint.cpp).
-    void EnsureBackBuffer(const RECT& client);
     void FillGridContext(GridDrawContext& context, CHeader* header, const RECT& update, CDC* dc) const;
     void FillHeaderContext(HeaderDrawContext& context, CHeader* header) const;
     int GetScrollingAreaTop() const; // client y where the scrolling rows begin

@@ -1,9 +1,9 @@
-// CGrid::CGridImpl: the public operations of layout, selection, appearance, painting, tooltips, editing,
+// CGrid::CGridImpl: the public operations of selection, tooltips, editing,
 // exchange, printing and storage in the form they have now. Each answers what the grid can tell without the
 // machinery its concern still lacks; a NOTE says what it does until then.
-//   layout: GetListArea, rectangles, rows per page, heights, visibility, top item
+//   layout: the list under a point
 //   selection: counts, selected rows, select and deselect, focusable lists, selectable lists
-//   appearance: settings records, background, double buffering, highlights, update ages
+//   appearance: immediate row updates
 //   tooltips and editing    copy, paste, drag image    print, storage
 #include "grid/window/GridImpl.h"
 
@@ -22,34 +22,6 @@ using Impl = CGrid::CGridImpl;
 
 // Layout and scrolling.
 
-void Impl::GetListArea(int listKind, RECT& out) const
-{
-    out = RECT{0, 0, 0, 0};
-    CRowList* list = GetListOfKind(listKind);
-    if (list == nullptr || !IsWindowLive())
-        return;
-    // NOTE: until the layout keeps its own rectangles, the bands are stacked from the row heights: header,
-    // fixed rows, separator, scrolling rows to the bottom.
-    RECT client = {};
-    m_marshal.pOwner->GetClientRect(&client);
-    int top = client.top;
-    if (m_header.headerShown && m_header.pHeader != nullptr)
-        top += m_header.pHeader->GetHeight();
-    int fixedHeight = 0;
-    for (int i = 0; i < m_pFixedRows->GetRowCount(); ++i)
-        fixedHeight += m_pFixedRows->GetRow(i)->GetHeight();
-    const int fixedBottom = std::min(static_cast<int>(client.bottom), top + fixedHeight);
-    if (list == m_pFixedRows)
-    {
-        out = RECT{client.left, top, client.right, fixedBottom};
-        return;
-    }
-    int scrollingTop = fixedBottom;
-    if (m_view.separatorShown && fixedHeight > 0)
-        scrollingTop += m_view.separatorHeightPx;
-    out = RECT{client.left, std::min(scrollingTop, static_cast<int>(client.bottom)), client.right, client.bottom};
-}
-
 CRowList* Impl::GetRowList(int x, int y) const
 {
     const POINT point = {x, y};
@@ -61,81 +33,6 @@ CRowList* Impl::GetRowList(int x, int y) const
     if (PtInRect(&area, point))
         return m_pFixedRows;
     return &CRowList::GetDetachedList();
-}
-
-void Impl::GetItemRect(CGridItem*, RECT& out, bool) const
-{
-    // NOTE: rows have no geometry of their own until the layout places them: the rectangle is empty.
-    out = RECT{0, 0, 0, 0};
-}
-
-void Impl::GetCellRect(CGridItem*, int, RECT& out, bool) const
-{
-    // NOTE: cells have no geometry until the layout places rows: the rectangle is empty.
-    out = RECT{0, 0, 0, 0};
-}
-
-int Impl::GetRowsPerPage(bool) const
-{
-    // NOTE: pages are counted by the layout; until then there are none.
-    return 0;
-}
-
-int Impl::GetItemHeight(const CGridItem* row) const
-{
-    return IsValidItem(row) ? row->GetHeight() : 0;
-}
-
-void Impl::SetItemHeight(CGridItem* row, int heightPx)
-{
-    if (!IsValidItem(row) || heightPx < 0 || row->GetHeight() == heightPx)
-        return;
-    row->SetHeight(heightPx);
-    RequestRelayout();
-}
-
-int Impl::GetLastVisibleIndex(int listKind) const
-{
-    CRowList* list = GetListOfKind(listKind);
-    return list != nullptr ? GetLastVisibleIndexOf(list) : -1;
-}
-
-void Impl::EnsureVisible(int, CGridItem*)
-{
-    // NOTE: scrolling a row into view waits for the layout; the top row stays.
-}
-
-bool Impl::IsRowVisible(int index, int listKind, CGridItem* row) const
-{
-    CRowList* list = row != nullptr ? GetListOfItem(row) : GetListOfKind(listKind);
-    if (list == nullptr)
-        return false;
-    if (row != nullptr)
-        index = list->GetRowIndex(row);
-    const int first = list == m_pScrollingRows ? m_layout.topRow : 0;
-    // NOTE: without row geometry every displayed row from the first shown one counts as visible.
-    return index >= 0 && index >= first && index <= GetLastVisibleIndexOf(list);
-}
-
-void Impl::SetTopItem(CGridItem* row)
-{
-    if (GetListOfItem(row) != m_pScrollingRows)
-        return;
-    const int index = m_pScrollingRows->GetRowIndex(row);
-    if (index >= 0)
-        SetTopRow(index, true);
-}
-
-int Impl::GetScrollPos() const
-{
-    return IsWindowLive() ? m_marshal.pOwner->GetScrollPos(SB_HORZ) : 0;
-}
-
-void Impl::SetScrollPos(int position)
-{
-    // NOTE: the scroll range is set by the layout; until then the bar keeps whatever range it has.
-    if (IsWindowLive())
-        m_marshal.pOwner->SetScrollPos(SB_HORZ, std::max(position, 0), TRUE);
 }
 
 // Selection and focus.
@@ -227,54 +124,6 @@ void Impl::SetFocusableLists(int listMask)
 
 // Appearance, background, highlighting.
 
-void Impl::SetAppearance(const CGridAppearance& appearance)
-{
-    m_view.appearance = appearance;
-    InvalidateAll();
-}
-
-void Impl::SetBackgroundImage(const CBackgroundImage& image)
-{
-    m_view.background = image;
-    if (IsWindowLive())
-        ::PostMessageA(m_marshal.window.load(), CGrid::GetSyncMessage(), static_cast<WPARAM>(opRebuildBackground), 0);
-}
-
-void Impl::RebuildBackground()
-{
-    // NOTE: the picture is rendered for the client size once painting exists; until then only repaint.
-    InvalidateAll();
-}
-
-void Impl::EnableDoubleBuffering(bool enable)
-{
-    if (m_view.doubleBuffering == enable)
-        return;
-    m_view.doubleBuffering = enable;
-    InvalidateAll();
-}
-
-void Impl::HighlightRow(const HighlightRowArgs& args)
-{
-    CGridItem* row = args.row != nullptr ? args.row : GetRowAt(args.index, args.listKind);
-    if (!IsValidItem(row))
-        return;
-    // NOTE: the highlight is kept on the row and its cells repainted; painting it waits for the cell painter.
-    row->SetHighlight(args.durationMs);
-    InvalidateItem(row, -1);
-    ScheduleHighlightTimer(args.durationMs);
-}
-
-void Impl::HighlightCell(const HighlightCellArgs& args)
-{
-    CGridItem* row = args.row != nullptr ? args.row : GetRowAt(args.index, args.listKind);
-    if (!IsValidItem(row))
-        return;
-    row->SetFieldHighlight(args.columnId, args.durationMs);
-    InvalidateItem(row, args.columnId);
-    ScheduleHighlightTimer(args.durationMs);
-}
-
 void Impl::UpdateItem(const UpdateItemRequest& request)
 {
     CGridItem* row = request.row != nullptr ? request.row : GetRowAt(request.index, request.listKind);
@@ -286,12 +135,6 @@ void Impl::UpdateItem(const UpdateItemRequest& request)
     else
         row->MarkUpdated();
     InvalidateItem(row, request.fieldId);
-}
-
-int Impl::GetUpdateAge(const UpdateAgeArgs& args) const
-{
-    CGridItem* row = args.row != nullptr ? args.row : GetRowAt(args.index, args.listKind);
-    return IsValidItem(row) ? row->GetFieldAge(args.columnId) : -1;
 }
 
 // Tooltips and editing.

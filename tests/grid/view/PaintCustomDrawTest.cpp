@@ -166,6 +166,8 @@ TEST(CustomDraw, AnOverriddenLineFormatDrawsEveryRowOfThePaint)
     CPickingDraw draw;
     draw.useLineFormat = true;
     world.grid.SetCustomDraw(&draw);
+    world.Fixed().SetDefaultRowHeight(kRowHeightPx, true); // installing re-measured them with the font
+    world.Scrolling().SetDefaultRowHeight(kRowHeightPx, true);
     world.Repaint();
     // One fixed row, the separator, two scrolling rows, then empty rows of 14 px from y 66 to the bottom at 150.
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3, 4, 5, 6, 7}), draw.lineFormat.indexes);

@@ -221,12 +221,13 @@ TEST(PaintLoopWindow, BackBufferOnAndOffGiveTheSameImage)
 {
     PaintWorld world;
     FillTwoAndThree(world);
-    world.impl->m_view.doubleBuffering = true;
+    world.impl->EnableDoubleBuffering(true);
     world.Repaint();
     EXPECT_NE(nullptr, world.impl->m_view.pBackBuffer);
     const std::vector<COLORREF> buffered = world.CaptureScreen();
-    world.impl->m_view.doubleBuffering = false;
+    world.impl->EnableDoubleBuffering(false);
     world.Repaint();
+    EXPECT_EQ(nullptr, world.impl->m_view.pBackBuffer);
     const std::vector<COLORREF> direct = world.CaptureScreen();
     EXPECT_TRUE(buffered == direct);
     EXPECT_TRUE(buffered == world.RenderDirect()) << "the screen shows what the loop paints";
@@ -239,7 +240,7 @@ TEST(PaintLoopWindow, OnlyTheInvalidatedRectangleChanges)
     {
         PaintWorld world;
         FillTwoAndThree(world);
-        world.impl->m_view.doubleBuffering = buffered;
+        world.impl->EnableDoubleBuffering(buffered);
         world.Repaint();
         const std::vector<COLORREF> before = world.CaptureScreen();
         world.probe.colorShift = 5;
