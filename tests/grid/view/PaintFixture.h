@@ -28,6 +28,12 @@ const COLORREF kHeaderColor = RGB(40, 50, 60);
 COLORREF RowColor(int listKind, long value, bool selected);
 COLORREF EmptyRowColor(int index);
 
+// The pixel at client (x, y) of a picture of the grid's client area.
+inline COLORREF At(const std::vector<COLORREF>& pixels, int x, int y)
+{
+    return pixels.at(static_cast<size_t>(y) * kGridWidthPx + x);
+}
+
 // One DrawLine call as the probe saw it.
 struct LineCall
 {
@@ -54,7 +60,7 @@ public:
 
     std::vector<LineCall> lines;
     int headerCalls = 0;
-    Quorix::GUI::HeaderDrawContext lastHeader; // the context of the last DrawHeader
+    Quorix::GUI::HeaderDrawContext lastHeader;          // the context of the last DrawHeader
     std::vector<Quorix::GUI::CColumn*> measuredColumns; // column of each MeasureCell; null for none
     long colorShift = 0;                                // added to every row colour's red channel
 };

@@ -21,11 +21,6 @@ namespace
 
 // Layout of the fixture with two fixed and three scrolling rows (client y): header 0-20, fixed rows 20-34 and
 // 34-48, separator 48-52, scrolling rows 52-66, 66-80, 80-94, empty rows of 14 from 94 on.
-COLORREF At(const std::vector<COLORREF>& pixels, int x, int y)
-{
-    return pixels.at(static_cast<size_t>(y) * kGridWidthPx + x);
-}
-
 void FillTwoAndThree(PaintWorld& world)
 {
     world.Add(world.Fixed(), 1);
