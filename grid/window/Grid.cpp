@@ -359,6 +359,9 @@ bool CGrid::Dispatch(GridSyncOp op, LPARAM arg, LRESULT* result) const
         *result = impl->OnSyncMessage(op, arg);
         return true;
     }
+    // An addition from another thread leaves the relayout to timer 3, so a burst of them costs one.
+    if (op == opAddObject && arg != 0)
+        reinterpret_cast<AddObjectArgs*>(arg)->marshalled = true;
     DWORD_PTR answer = 0;
     // Zero when the window died before the message ran: the operation never happened.
     if (!SendMessageTimeoutA(hWnd, g_gridSyncMessage, static_cast<WPARAM>(op), arg, SMTO_NORMAL, kForeignCallTimeoutMs,

@@ -32,7 +32,6 @@ const int kInPlaceHoverTimeMs = 500;
 const int kCursorSizePx = 32;
 const int kCursorHotSpotPx = 16;
 const int kEndEditReasonDestroy = 0;
-const int kDefaultWheelLines = 3;
 const int kClearBothLists = 3;
 
 // "Quorix.RemoteDataFormat": registered once, by the first grid; no data travels in it.
@@ -71,14 +70,6 @@ HCURSOR CreateResizeCursor()
                         andMask, xorMask);
 }
 
-int ReadWheelLines()
-{
-    UINT lines = 0;
-    if (SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0))
-        return static_cast<int>(lines);
-    return kDefaultWheelLines;
-}
-
 CPrintInfo* CreatePrintInfo()
 {
     try
@@ -110,7 +101,7 @@ CGrid::CGridImpl::CGridImpl(CGrid* owner) : m_pFixedRows(nullptr), m_pScrollingR
     m_pScrollingRows = new CRowList(this, kScrollingListKind);
     m_header.hResizeCursor = CreateResizeCursor();
     m_tooltips.inPlaceOptions.SetHoverTime(kInPlaceHoverTimeMs);
-    m_layout.wheelLines = ReadWheelLines();
+    ReadWheelLines();
     m_pPrintInfo = CreatePrintInfo();
 }
 
@@ -167,7 +158,7 @@ void CGrid::CGridImpl::Initialize()
     {
         m_exchange.dropTargetRegistered = false;
     }
-    // NOTE: the background picture is rendered and the back buffer built here once painting exists.
+    RebuildBackground();
     // A window made again keeps its controls: they only get new windows.
     if (m_tooltips.pInPlaceCtrl == nullptr)
         m_tooltips.pInPlaceCtrl = CGridDefaults::CreateInPlaceTooltip();
@@ -193,8 +184,7 @@ void CGrid::CGridImpl::OnWindowDestroyed()
         }
         m_exchange.dropTargetRegistered = false;
     }
-    // NOTE: Clear(3) removes the rows of both lists here once rows exist.
-    (void)kClearBothLists;
+    Clear(kClearBothLists);
     KillTimers();
     delete m_view.pRenderedBackground;
     m_view.pRenderedBackground = nullptr;
@@ -248,24 +238,6 @@ void CGrid::CGridImpl::FreeHeapRequests()
     for (HeapRequest* request : m_marshal.heapRequests)
         delete request;
     m_marshal.heapRequests.clear();
-}
-
-void CGrid::CGridImpl::OnHeaderChanged(CHeader*, CColumn*, int)
-{
-}
-
-CHeader* CGrid::CGridImpl::InstallHeader(CHeader* header)
-{
-    CHeader* previous = m_header.pHeader;
-    if (header == previous)
-        return previous;
-    if (previous != nullptr)
-        previous->Unadvise(this);
-    m_header.pHeader = header;
-    if (header != nullptr)
-        header->Advise(this);
-    InvalidateAll();
-    return previous;
 }
 
 IKeyManager* CGrid::CGridImpl::GetKeyManagerInForce() const

@@ -6,6 +6,14 @@
 //   GridImpl_Window.cpp   the window-side entry points (paint, size, input, editor routing)
 //   GridImpl_Rows.cpp     focus and top row as the rows move them, display bookkeeping, sorting and filtering
 //   GridImpl_Notify.cpp   the WM_NOTIFY builders
+//   GridImpl_RowOps.cpp   row operations: add, insert, detach, move, remove, find, walk, cells
+//   GridImpl_RemoveItem.cpp  removal of one row with its subtree
+//   GridImpl_Header.cpp   the attached header: listening, reactions, header-band services
+//   GridImpl_Pending.cpp  the operations of painting, input, editing, exchange, printing and storage in the form
+//                         they have now
+//   GridImpl_Layout.cpp   areas, row and cell rectangles, relayout, the invalidation funnel
+//   GridImpl_Scroll.cpp   top row, scroll bars, ensure-visible, the mouse wheel
+//   GridImpl_Appearance.cpp  appearance, background picture, back buffer, font, highlights
 #ifndef GRID_WINDOW_GRIDIMPL_H
 #define GRID_WINDOW_GRIDIMPL_H
 
@@ -28,7 +36,9 @@
 #include <list>
 #include <set>
 #include <string>
+#include <vector>
 
+class CArchive;
 class CPrintInfo;
 
 namespace Quorix
@@ -41,6 +51,18 @@ class CDropInfo;
 class CRowList;
 struct GridDrawContext;
 struct HeaderDrawContext;
+class IRowVisitor;
+
+// The six timers of a grid window.
+enum GridTimer
+{
+    TimerHighlight = 0,
+    TimerAutoScroll = 1,
+    TimerTooltip = 2,
+    TimerMarshalledRelayout = 3,
+    TimerEnsureVisible = 4,
+    TimerHeaderRelayout = 5,
+};
 
 // ListMask of both lists.
 const int kBothLists = 3;
@@ -182,11 +204,11 @@ struct EditState
     bool notificationsEnabled = true;  // notifications reach the parent
 };
 
-// Timer 0: start is a clock reading (0 when never armed), elapse in ms.
+// Timer 0: start is the clock reading when it was armed (any value, 0 included), elapse its length in ms.
 struct TimerState
 {
-    int highlightStartMs = 0;
-    int highlightElapseMs = 0;
+    int highlightStartMs = 0;   // GetMilliseconds when armed; meaningless while elapse is -1
+    int highlightElapseMs = -1; // length of the pending timer 0; -1 when none is pending
 };
 
 // What arming timer 0 does for a requested elapse: run the handler now, arm for a (clamped) elapse, or keep the
@@ -197,7 +219,8 @@ struct HighlightTimerPlan
     bool arm;     // (re)arm with elapseMs
     int elapseMs; // at least 10
 };
-// Remaining ms of the pending timer 0; -1 when none is pending.
+// Remaining ms of the pending timer 0 (elapse -1: none pending, answers -1); an overdue timer that has not been
+// delivered yet answers 0. Clock readings are compared by their difference, so a wrapped clock works.
 int RemainingHighlightMs(int startMs, int elapseMs, int nowMs);
 HighlightTimerPlan PlanHighlightTimer(int startMs, int elapseMs, int nowMs, int requestedMs);
 
@@ -241,6 +264,8 @@ public:
     // Timer 0 (the highlight expiry).
     void ScheduleHighlightTimer(int elapseMs);
     void OnHighlightTimer();
+    void OnRelayoutTimer(UINT_PTR id);
+    void OnEnsureVisibleTimer();
     void OnTimer(UINT_PTR id);
     void KillTimers();
 
@@ -258,11 +283,6 @@ public:
                   const RECT& full, CDC* dc, CRowList* list, int flags);
     void PositionEmbeddedControls(CGridItem* row, CHeader* header, const RECT& rowRect, CDC* dc);
     void HideOffscreenControls();
-    // Measurements through the custom draw on a window DC; 0 without a window, DC, font or header.
-    int MeasureRowHeight(int listKind);
-    int MeasureHeaderHeight();
-    // The widest MeasureCell of the row at (index, listKind), or of every row of both lists for index -1.
-    int GetOptimalColumnWidth(int index, int listKind, int columnId);
     ICustomDraw* GetCustomDrawInForce() const; // the installed one, else the default
     CFont* GetFontInForce() const;             // the grid font, else the default; null when neither exists
     // Window entry points. NOTE: layout, scrolling and input do nothing yet beyond what is listed.
@@ -274,14 +294,71 @@ public:
     void OnHScroll(UINT code);
     void OnVScroll(UINT code);
     void SetGridFont(const LOGFONT& logFont);
+    // The custom draw's line height for the grid font becomes both lists' default row height when it is above 0
+    // and differs (every row takes it), then relayout.
+    void RemeasureDefaultRowHeight();
     CWnd* GetEditorWindow() const; // null: no edit runs
     void CancelColumnDrag();
     bool EndEdit(int reason);
     void HandleKey(const HandleKeyArgs& key);
-    void ClearSelection();
-    void SetSelectableLists(int listMask);
     void InvalidateAll();
     bool IsWindowLive() const;
+
+    // The operations of the later concerns, in their present form (GridImpl_Pending.cpp).
+    CRowList* GetRowList(int x, int y) const; // the list whose area holds the client point; else the detached
+    void GetItemRect(CGridItem* row, RECT& out, bool full) const;
+    void GetCellRect(CGridItem* row, int columnId, RECT& out, bool full) const;
+    int GetRowsPerPage(bool forward) const;
+    int GetItemHeight(const CGridItem* row) const;
+    void SetItemHeight(CGridItem* row, int heightPx);
+    int GetLastVisibleIndex(int listKind) const;
+    void EnsureVisible(int index, CGridItem* row);
+    bool IsRowVisible(int index, int listKind, CGridItem* row) const;
+    void SetTopItem(CGridItem* row);
+    int GetSelectedCount() const;
+    void GetSelectedItems(const SelectedItemsArgs& args) const; // fixed rows first, each list in display order
+    void Select(SelectionArgs& args);                           // codes 59 and 60
+    bool IsRowSelected(int index, int listKind) const;
+    bool IsItemSelected(const CGridItem* row) const;
+    void SelectAll();
+    void ClearSelection();
+    void SetSelectableLists(int listMask);
+    void SetFocusableLists(int listMask);
+    void SetAppearance(const CGridAppearance& appearance);
+    void SetBackgroundImage(const CBackgroundImage& image); // posts opRebuildBackground
+    void RebuildBackground();                               // the picture rendered for the client size
+    void RebuildBackBuffer();                               // a 32-bpp client-sized bitmap when needed
+    void EnableDoubleBuffering(bool enable);
+    void HighlightRow(const HighlightRowArgs& args);
+    void HighlightCell(const HighlightCellArgs& args);
+    void UpdateItem(const UpdateItemRequest& request);
+    int GetUpdateAge(const UpdateAgeArgs& args) const; // -1 never updated or no such row
+    // Measurements through the custom draw on a window DC (GridImpl_Paint.cpp); 0 without a window, DC, font
+    // or header. GetOptimalColumnWidth: the widest MeasureCell of the row at (index, listKind), or of every row of
+    // both lists for index -1.
+    int MeasureHeaderHeight() const;
+    int MeasureRowHeight(int listKind) const;
+    int GetOptimalColumnWidth(int index, int listKind, int columnId) const;
+    void EnableTooltip(bool enable);
+    void EnableInPlaceTooltip(bool enable);
+    void EmbedControl(EmbedControlArgs& args);
+    void HasEmbeddedControl(HasEmbeddedArgs& args) const;
+    void CanStartEdit(CanStartEditArgs& args) const;
+    void BeginEdit(BeginEditArgs& args);
+    void SetEditSettings(const CEditSettings& settings);
+    bool Copy();
+    bool Cut();
+    bool Paste();
+    bool PasteAt(CGridItem* parent, CGridItem* position);
+    void CreateDragImage(CreateDragImageArgs& args);
+    void Print(CPrintSettings* settings, CPrintInfo* printInfo);
+    void PrintPreview(CPrintSettings* settings);
+    void Serialize(CArchive& ar);
+
+    // Sort levels through the attached header (GridImpl_Header.cpp).
+    void SetSortLevel(const SetSortLevelArgs& args);
+    void GetSortLevel(GetSortLevelArgs& args) const;
+    int GetSortLevelCount() const;
 
     // The key manager in force: the installed one, else the default.
     IKeyManager* GetKeyManagerInForce() const;
@@ -301,10 +378,34 @@ public:
     TimerState m_timers;
     CPrintInfo* m_pPrintInfo; // owned; null when its construction failed
 
-    // NOTE: header changes do not reach the window yet: the binding that sends them is still to come.
+    // The header binding (GridImpl_Header.cpp). Every header change travels as a sent opHandleHeaderChange to
+    // the window, from any thread (also this one), and returns once the grid handled it; before the window
+    // exists, and after it is gone, a change reaches nothing.
     void OnHeaderChanged(CHeader* header, CColumn* column, int code) override;
-    // Installs a header: the previous one loses the grid as listener (and is handed back), the new one gains it.
+    void HandleHeaderChange(const HeaderChangeArgs& change);
+    // Installs a header: the previous one loses the grid as listener (and is handed back, not deleted); the new
+    // one gives both lists its sort levels, gains the grid as listener and, with a live window, the measured
+    // height; then relayout and repaint.
     CHeader* InstallHeader(CHeader* header);
+    void ShowHeader(bool show);
+    bool IsHeaderVisible() const { return m_header.headerShown; }
+    void ShowHeaderConfigurationDialog();
+    void AutoFitColumn(int columnId);
+    void AutoFitVisibleColumn(int visibleIndex);
+    void AutoFitColumns();
+    CColumn* HitTestColumn(int x, int y) const;
+    CColumn* GetSearchColumn() const;
+    CColumn* GetTreeColumn() const;
+    // Scrolls horizontally until the column's edges are in view; fixed columns never scroll.
+    void EnsureColumnVisible(int columnId);
+    // The column whose right edge lies within 4 px of x (a pointer within 3 px right of an edge answers the
+    // column left of it); null without a header or a column under the point.
+    CColumn* HitTestColumnEdge(int x, int y) const;
+    bool CreateColumnDragImage(CColumn* column);
+    void InvalidateHeaderBand();
+    // Stores the horizontal scroll position on the scroll bar, with redraw.
+    void SetScrollPos(int position);
+    int GetScrollPos() const;
 
     // Installs a tooltip control: the previous one loses its window, the new one gets one when the window is live.
     void SetTooltipControl(ITooltipCtrl*& slot, ITooltipCtrl* control, ITooltipCtrl** previous);
@@ -316,6 +417,33 @@ public:
     // then for the row that gained it. False for an invalid index or kind or a list that takes no focus.
     bool SetFocusRow(int index, int kind, bool repaint);
     bool SetTopRow(int index, bool repaint); // nothing without a window
+    // Areas in client coordinates, computed afresh on every call; empty without a window. The list area is the
+    // fixed area for kind 1, the scrolling area for kind 2, empty for other kinds.
+    int GetHeaderBandHeight() const; // 0 without an attached, shown header
+    void GetFixedArea(RECT& out) const;
+    void GetScrollableArea(RECT& out) const;
+    void GetListArea(int listKind, RECT& out) const;
+    // The part of a displayed row inside its list's area; all zero before the first laid row, below the area or
+    // outside the display.
+    void GetRowRect(CRowList* list, int index, RECT& out) const;
+    // The row's whole rectangle, also above the top row or below the area; false for a row not displayed.
+    bool GetRowFullRect(CRowList* list, int index, RECT& out) const;
+    // Rows of the scrolling list from start whose heights sum to at most height; 0 for a start out of range.
+    int CountFittingRows(int start, bool forward, int height) const;
+    // Repaints from the top of the row at index down to the bottom of the list's area.
+    void InvalidateRowsFrom(CRowList* list, int index);
+    // The cells of a row for the column ids; nothing without a header or for a row off screen.
+    void InvalidateCells(CGridItem* row, const std::vector<int>& columnIds);
+    // The one caller of InvalidateRect (never erasing); null: the client area.
+    void InvalidateClient(const RECT* rect);
+
+    // Scrolling (GridImpl_Scroll.cpp). Bars are SB_VERT or SB_HORZ; tracking reads the thumb's track position.
+    void SetScrollPos(int bar, int position, bool redraw);
+    int GetScrollPos(int bar, bool tracking) const; // 0 when the bar cannot be read
+    // Makes the scrolling row at index the last fully visible one (or the top row); true when the top row moved.
+    bool BringRowIntoView(int index);
+    // Reads "WheelScrollLines" from the user's desktop settings; keeps the present value on any failure.
+    void ReadWheelLines();
     // Rows entered or left the list's display from index on; posts one deferred relayout per burst.
     void OnDisplayCountChanged(CRowList* list, int index, bool clampTop);
     void RequestRelayout();
@@ -328,8 +456,59 @@ public:
     bool IsAnyRowSelected() const; // in either list
     bool IsRowFiltered(CGridItem* row); // the installed filter hides it
     // Removes the row of this grid's list with its subtree (GridImpl_RemoveItem.cpp): clears the focus when the list
-    // holds it, sends RowRemoved children first, unbinds and deletes the subtree. False for a row without a parent.
+    // holds it, sends RowRemoved children first, unbinds and deletes the subtree; posts one relayout when the
+    // scrolling display shrank. False for a row without a parent or not of that list.
     bool RemoveItem(CRowList* list, CGridItem* row);
+    // The rows with embedded controls forget the subtree's rows (before they are deleted).
+    void ForgetEmbeddedRows(CGridItem* top);
+
+    // Row operations (GridImpl_RowOps.cpp). A row that does not belong to one of the two lists gives the
+    // operation's empty answer; handle values stand for roots and positions where said.
+    bool IsValidItem(const CGridItem* row) const;
+    CRowList* GetListOfItem(const CGridItem* row) const; // the grid list holding the row; null
+    // The parent a handle or row names: RootScrollable, RootFixed and the roots themselves give the roots; a
+    // valid row gives itself; anything else null.
+    CGridItem* ResolveParent(CGridItem* parent) const;
+    bool InsertItem(CGridItem* row, CGridItem* parent, CGridItem* position, bool place, bool marshalled);
+    void AddObject(AddObjectArgs& args);
+    void AddObjectPosted(const AddObjectRequest& request);
+    void InsertDetachedItem(InsertDetachedArgs& args);
+    bool DetachItem(CGridItem* row);
+    void MoveItem(MoveItemArgs& args);
+    bool RemoveGridItem(CGridItem* row);
+    bool RemoveRow(int index, int listMask);
+    bool Clear(int listMask);
+    CGridItem* FindItem(Common::CDataObject* object) const;
+    void FindItems(const FindItemsArgs& args) const;
+    void GetAllItems(const GetAllItemsArgs& args) const;
+    CGridItem* GetItemFromPoint(int x, int y) const;
+    int GetListKind(const CGridItem* row) const;
+    bool IsItemDisplayed(const CGridItem* row) const;
+    bool IsExpanded(const CGridItem* row) const;
+    void GetChildren(const GetChildrenArgs& args) const;
+    bool HasChildren(CGridItem* rowOrRoot) const;
+    int GetLevel(const CGridItem* row) const;
+    CGridItem* GetParentItem(const CGridItem* row) const;
+    int GetRowIndex(CGridItem* row) const;
+    CGridItem* GetRowAt(int index, int listKind) const;
+    int GetRowCount(int listKind) const;
+    CGridItem* GetPrevRow(CGridItem* row, bool crossLists) const;
+    CGridItem* FindNextRow(CGridItem* row, bool crossLists) const;
+    Common::CDataObject* GetDataObject(const DataObjectArgs& args) const;
+    bool IsSubscribed(Common::CDataObject* object, CGridItem* row) const;
+    void VisitItems(IRowVisitor* visitor, CGridItem* start);
+    void VisitRows(IRowVisitor* visitor, CGridItem* start);
+    void ExpandCollapse(const ExpandCollapseArgs& args);
+    // Cells: the column id is the field id; without a format in the record the header's column gives one.
+    // A committed value or text is announced through the object's NotifyUpdate, so it comes back through the
+    // dispatcher like any other change; a refused one changes and announces nothing.
+    void GetCellValue(CellValueArgs& args) const;
+    void GetCellText(CellTextArgs& args) const;
+    void GetCellTextMfc(CellTextArgs& args) const;
+    bool SetCellValue(const CellValueArgs& args);
+    bool SetCellText(const CellTextArgs& args);
+    bool SetCellTextMfc(const CellTextArgs& args);
+    const Common::CFormat* GetCellFormat(const Common::CFormat* format, int columnId) const;
     // Sorting and filtering.
     void CopySortLevels(CRowList* list);
     void ApplySort();
@@ -353,7 +532,6 @@ public:
 private:
     void ReleaseInstalledObjects();
     // Painting helpers (GridImpl_Paint.cpp).
-    void EnsureBackBuffer(const RECT& client);
     void FillGridContext(GridDrawContext& context, CHeader* header, const RECT& update, CDC* dc) const;
     void FillHeaderContext(HeaderDrawContext& context, CHeader* header) const;
     int GetScrollingAreaTop() const; // client y where the scrolling rows begin

@@ -196,31 +196,6 @@ void Impl::ClearUpdateRegion()
     m_view.updateRects.clear();
 }
 
-void Impl::EnsureBackBuffer(const RECT& client)
-{
-    // NOTE: the back buffer is made here when painting finds none of the client size; resizes and the double
-    // buffering switch do not rebuild it yet.
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    if (m_view.pBackBuffer != nullptr)
-    {
-        BITMAP info = {};
-        if (m_view.pBackBuffer->GetBitmap(&info) != 0 && info.bmWidth == width && info.bmHeight == height)
-            return;
-        delete m_view.pBackBuffer;
-        m_view.pBackBuffer = nullptr;
-    }
-    if (!m_view.doubleBuffering || width <= 0 || height <= 0)
-        return;
-    CBitmap* bitmap = new CBitmap;
-    if (!bitmap->CreateBitmap(width, height, 1, 32, nullptr))
-    {
-        delete bitmap;
-        return;
-    }
-    m_view.pBackBuffer = bitmap;
-}
-
 void Impl::OnPaint()
 {
     CWnd* window = m_marshal.pOwner;
@@ -241,7 +216,6 @@ void Impl::OnPaint()
     const bool copyBackground = m_view.pRenderedBackground != nullptr && !IsRectEmpty(&m_view.renderedRect) &&
                                 (m_view.background.GetBlend() & 0xFF) != kOpaqueBlend;
     CBitmapDC backgroundDC(&paintDC, copyBackground ? m_view.pRenderedBackground : nullptr);
-    EnsureBackBuffer(client);
     CBitmapDC bufferDC(&paintDC, m_view.doubleBuffering ? m_view.pBackBuffer : nullptr);
     CDC* buffer = bufferDC.Get();
     std::unique_ptr<CFontSelection> bufferFont;
@@ -366,10 +340,8 @@ RECT Impl::GetRubberBandRect() const
 
 void Impl::ParityColors(int index, COLORREF& text, COLORREF& back) const
 {
-    // NOTE: black on white for every row until the appearance holds the odd and even row colours.
-    (void)index;
-    text = RGB(0, 0, 0);
-    back = RGB(255, 255, 255);
+    text = m_view.appearance.GetTextColor(index);
+    back = m_view.appearance.GetBackColor(index);
 }
 
 void Impl::PaintRow(int index, CGridItem* row, CHeader* header, const RECT& update, const RECT& visible,
@@ -464,7 +436,7 @@ void Impl::HideOffscreenControls()
     }
 }
 
-int Impl::MeasureRowHeight(int listKind)
+int Impl::MeasureRowHeight(int listKind) const
 {
     if (GetListOfKind(listKind) == nullptr || !IsWindowLive())
         return 0;
@@ -478,7 +450,7 @@ int Impl::MeasureRowHeight(int listKind)
     return customDraw->GetLineHeight(font, &dc);
 }
 
-int Impl::MeasureHeaderHeight()
+int Impl::MeasureHeaderHeight() const
 {
     CHeader* header = m_header.pHeader;
     ICustomDraw* customDraw = GetCustomDrawInForce();
@@ -499,7 +471,7 @@ int Impl::MeasureHeaderHeight()
     return customDraw->GetHeaderHeight(context, grid, m_view.paintFlags);
 }
 
-int Impl::GetOptimalColumnWidth(int index, int listKind, int columnId)
+int Impl::GetOptimalColumnWidth(int index, int listKind, int columnId) const
 {
     if (index == -1)
     {
@@ -518,8 +490,8 @@ int Impl::GetOptimalColumnWidth(int index, int listKind, int columnId)
     if (dc.GetSafeHdc() == nullptr)
         return 0;
     CFontSelection font(&dc, GetFontInForce());
-    // NOTE: the row's rectangle is left empty: row geometry is not at hand here yet.
-    const RECT rowRect = {0, 0, 0, 0};
+    RECT rowRect = {0, 0, 0, 0};
+    GetRowRect(list, index, rowRect);
     LineDrawContext line;
     ParityColors(index, line.info.textColor, line.info.backColor);
     line.info.visible = rowRect;

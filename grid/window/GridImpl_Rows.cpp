@@ -3,8 +3,6 @@
 //   -> OnDeferredLayout -> UpdateLayout
 //   header sort change / opApplySort -> ApplySort -> CopySortLevels + CRowList::Sort per sortable list
 //   SetFilter / opRefilter -> Refilter -> CRowList::RefilterAll per list
-// NOTE: there is no layout yet: every invalidation repaints the whole client area through InvalidateAll, the
-// last visible index is the list's last row, and the top row is clamped to the last row.
 #include "grid/window/GridImpl.h"
 
 #include "grid/rows/GridItem.h"
@@ -72,39 +70,6 @@ bool Impl::SetFocusRow(int index, int kind, bool repaint)
     return true;
 }
 
-bool Impl::SetTopRow(int index, bool repaint)
-{
-    if (index == m_layout.topRow || !IsWindowLive() || m_pScrollingRows == nullptr)
-        return false;
-    const int count = m_pScrollingRows->GetRowCount();
-    if ((index < 0 && count > 0) || index >= count)
-        return false;
-    m_layout.topRow = index < 0 ? -1 : index;
-    if (repaint)
-        InvalidateAll();
-    return true;
-}
-
-void Impl::OnDisplayCountChanged(CRowList* list, int index, bool clampTop)
-{
-    if (list == nullptr)
-        return;
-    if (list == m_pFixedRows)
-    {
-        InvalidateAll();
-        return;
-    }
-    if (clampTop)
-    {
-        const int count = list->GetRowCount();
-        const int top = count == 0 ? -1 : std::min(m_layout.topRow, count - 1);
-        if (top != m_layout.topRow && SetTopRow(top, false))
-            m_layout.lowestChangedIndex = std::min(m_layout.lowestChangedIndex, std::max(top, 0));
-    }
-    m_layout.lowestChangedIndex = std::min(m_layout.lowestChangedIndex, std::max(index, 0));
-    RequestRelayout();
-}
-
 void Impl::RequestRelayout()
 {
     if (m_layout.relayoutPending > 0 || !IsWindowLive())
@@ -119,32 +84,6 @@ void Impl::OnDeferredLayout()
         --m_layout.relayoutPending;
     if (IsWindowLive())
         UpdateLayout();
-}
-
-void Impl::UpdateLayout()
-{
-    if (!IsWindowLive() || m_pScrollingRows == nullptr)
-        return;
-    // NOTE: no scroll bars or row geometry yet; the rows from the lowest changed index are repainted whole.
-    InvalidateAll();
-    m_layout.lowestChangedIndex = m_pScrollingRows->GetRowCount();
-}
-
-int Impl::GetLastVisibleIndexOf(CRowList* list) const
-{
-    return list != nullptr ? list->GetRowCount() - 1 : -1;
-}
-
-void Impl::InvalidateItem(CGridItem* row, int)
-{
-    if (row != nullptr)
-        InvalidateAll();
-}
-
-void Impl::InvalidateRowAt(CRowList* list, int index, bool)
-{
-    if (list != nullptr && index >= 0)
-        InvalidateAll();
 }
 
 void Impl::RepositionEmbeddedControls()
@@ -237,7 +176,8 @@ bool Impl::OnHeaderClick(int columnId, bool ctrl)
             return false;
         const bool descending = count > 0 && header->GetSortInfo(count - 1).m_descending;
         header->SetSortInfo(count, CSortInfo(columnId, descending));
-        return true;
+        // A header with multi-sort off refuses a second level.
+        return header->GetSortLevelCount() > count;
     }
     if (count == 0)
     {

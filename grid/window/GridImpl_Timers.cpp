@@ -1,9 +1,14 @@
-// CGrid::CGridImpl: the timers of the grid window.
-//   ScheduleHighlightTimer -> PlanHighlightTimer -> SetTimer(0) or OnHighlightTimer at once
-//   WM_TIMER -> CGrid::OnTimer -> OnTimer(id)
+// CGrid::CGridImpl: the six timers of the grid window.
+//   ScheduleHighlightTimer -> PlanHighlightTimer -> SetTimer(0), or OnHighlightTimer at once
+//   WM_TIMER -> CGrid::OnTimer -> OnTimer(id): 0 expiry scan, 2 tooltips, 3 and 5 relayout, 4 ensure-visible
+// Clock readings are compared by their difference, never by their order, so the wrapping tick count is harmless.
 #include "grid/window/GridImpl.h"
 
 #include "grid/Milliseconds.h"
+#include "grid/rows/GridItem.h"
+#include "grid/rows/RowList.h"
+
+#include <algorithm>
 
 namespace Quorix
 {
@@ -13,37 +18,31 @@ namespace GUI
 namespace
 {
 
-// The six timers of a grid window.
-enum GridTimer
-{
-    TimerHighlight = 0,
-    TimerAutoScroll = 1,
-    TimerTooltip = 2,
-    TimerMarshalledRelayout = 3,
-    TimerEnsureVisible = 4,
-    TimerHeaderRelayout = 5,
-};
-
 const int kMinHighlightElapseMs = 10;
+
+// b - a on the wrapping millisecond clock (computed unsigned, so the overflow is defined).
+int ClockDifference(int a, int b)
+{
+    return static_cast<int>(static_cast<unsigned int>(b) - static_cast<unsigned int>(a));
+}
 
 } // namespace
 
 int RemainingHighlightMs(int startMs, int elapseMs, int nowMs)
 {
-    if (startMs == 0 || nowMs < startMs)
+    if (elapseMs < 0)
         return -1;
-    const int remaining = startMs + elapseMs - nowMs;
-    return remaining >= 0 ? remaining : -1;
+    return std::max(elapseMs - ClockDifference(startMs, nowMs), 0);
 }
 
 HighlightTimerPlan PlanHighlightTimer(int startMs, int elapseMs, int nowMs, int requestedMs)
 {
     if (requestedMs <= 0)
         return {true, false, 0};
-    const int elapse = requestedMs < kMinHighlightElapseMs ? kMinHighlightElapseMs : requestedMs;
+    const int elapse = std::max(requestedMs, kMinHighlightElapseMs);
     const int remaining = RemainingHighlightMs(startMs, elapseMs, nowMs);
-    // A pending timer with exactly 0 left stays armed.
-    const bool arm = remaining == -1 || (remaining > 0 && elapse < remaining);
+    // An overdue timer not yet delivered has 0 left and stays: a stream of changes must not push it back.
+    const bool arm = remaining == -1 || elapse < remaining;
     return {false, arm, elapse};
 }
 
@@ -66,18 +65,76 @@ void CGrid::CGridImpl::ScheduleHighlightTimer(int elapseMs)
 
 void CGrid::CGridImpl::OnHighlightTimer()
 {
-    // NOTE: no row carries a highlight yet, so the expiry scan has nothing to expire or re-arm.
     if (IsWindowLive())
         m_marshal.pOwner->KillTimer(TimerHighlight);
-    m_timers.highlightStartMs = 0;
-    m_timers.highlightElapseMs = 0;
+    m_timers.highlightElapseMs = -1;
+    if (!IsWindowLive())
+        return;
+    // Only visible rows expire and count; rows off screen keep their expiries until they are scrolled in.
+    struct Range
+    {
+        CRowList* list;
+        int first;
+    };
+    const Range ranges[] = {{m_pFixedRows, 0}, {m_pScrollingRows, std::max(m_layout.topRow, 0)}};
+    const int now = GetMilliseconds();
+    bool found = false;
+    int nearest = 0;
+    for (const Range& range : ranges)
+    {
+        const int last = GetLastVisibleIndexOf(range.list);
+        for (int i = range.first; i <= last; ++i)
+        {
+            CGridItem* row = range.list->GetRow(i);
+            if (row == nullptr)
+                continue;
+            row->ExpireHighlights();
+            const int expiry = row->GetNextExpiry();
+            if (expiry == -1)
+                continue;
+            const int left = ClockDifference(now, expiry);
+            if (!found || left < nearest)
+                nearest = left;
+            found = true;
+        }
+    }
+    if (found)
+        ScheduleHighlightTimer(std::max(nearest, kMinHighlightElapseMs));
 }
 
 void CGrid::CGridImpl::OnTimer(UINT_PTR id)
 {
-    if (id == TimerHighlight)
+    if (!IsWindowLive())
+        return;
+    switch (id)
+    {
+    case TimerHighlight:
         OnHighlightTimer();
-    // NOTE: timers 1-5 have no work yet.
+        break;
+    case TimerTooltip:
+        HideTooltips();
+        m_marshal.pOwner->KillTimer(TimerTooltip);
+        break;
+    case TimerMarshalledRelayout:
+    case TimerHeaderRelayout:
+        OnRelayoutTimer(id);
+        break;
+    case TimerEnsureVisible:
+        OnEnsureVisibleTimer();
+        break;
+    default:
+        // NOTE: timer 1 (auto-scroll) has its work with the mouse input.
+        break;
+    }
+}
+
+// Timers 3 and 5 fire once: the relayout waited for a burst of marshalled additions or width changes.
+void CGrid::CGridImpl::OnRelayoutTimer(UINT_PTR id)
+{
+    m_marshal.pOwner->KillTimer(id);
+    UpdateLayout();
+    if (id == TimerHeaderRelayout)
+        InvalidateAll();
 }
 
 void CGrid::CGridImpl::KillTimers()
@@ -88,8 +145,7 @@ void CGrid::CGridImpl::KillTimers()
     for (UINT_PTR id : {TimerHighlight, TimerAutoScroll, TimerTooltip, TimerMarshalledRelayout, TimerEnsureVisible,
                         TimerHeaderRelayout})
         grid->KillTimer(id);
-    m_timers.highlightStartMs = 0;
-    m_timers.highlightElapseMs = 0;
+    m_timers.highlightElapseMs = -1;
 }
 
 } // namespace GUI

@@ -8,16 +8,6 @@ namespace Quorix
 namespace GUI
 {
 
-int PulledBackTopRow(int topRow, int displayedCount, int fittingCount)
-{
-    if (displayedCount <= 1)
-        return -1;
-    const int lowest = displayedCount - fittingCount;
-    if (topRow < lowest)
-        return -1;
-    return lowest >= 0 && lowest < displayedCount ? lowest : -1;
-}
-
 char TypeAheadCharacter(UINT virtualKey, bool shift, bool control)
 {
     if (shift || control)
@@ -45,53 +35,9 @@ bool CGrid::CGridImpl::OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam
     return CUserInputHelper::OnMessage(message, wParam, lParam, result);
 }
 
-void CGrid::CGridImpl::OnResized()
-{
-    CWnd* editor = GetEditorWindow();
-    if (editor != nullptr)
-        editor->SetFocus();
-    // NOTE: with no rows yet nothing is displayed, so the top row stays where it is.
-    const int top = PulledBackTopRow(m_layout.topRow, 0, 0);
-    if (top >= 0)
-        m_layout.topRow = top;
-}
-
-void CGrid::CGridImpl::OnMouseWheel(int)
-{
-}
-
-void CGrid::CGridImpl::OnHScroll(UINT)
-{
-}
-
-void CGrid::CGridImpl::OnVScroll(UINT)
-{
-}
-
-void CGrid::CGridImpl::SetGridFont(const LOGFONT& logFont)
-{
-    CFont* font = new CFont;
-    if (!font->CreateFontIndirect(&logFont))
-    {
-        delete font;
-        return;
-    }
-    delete m_view.pFont;
-    m_view.pFont = font;
-    InvalidateAll();
-}
-
 CWnd* CGrid::CGridImpl::GetEditorWindow() const
 {
     return nullptr;
-}
-
-void CGrid::CGridImpl::CancelColumnDrag()
-{
-    m_header.columnDragging = 0;
-    m_header.draggedColumnId = -2;
-    delete m_header.pColumnDragImage;
-    m_header.pColumnDragImage = nullptr;
 }
 
 bool CGrid::CGridImpl::EndEdit(int)
@@ -102,22 +48,6 @@ bool CGrid::CGridImpl::EndEdit(int)
 
 void CGrid::CGridImpl::HandleKey(const HandleKeyArgs&)
 {
-}
-
-void CGrid::CGridImpl::ClearSelection()
-{
-}
-
-void CGrid::CGridImpl::SetSelectableLists(int listMask)
-{
-    // NOTE: no row is displayed yet, so taking a list out deselects nothing.
-    m_focus.selectableLists = listMask;
-}
-
-void CGrid::CGridImpl::InvalidateAll()
-{
-    if (IsWindowLive())
-        m_marshal.pOwner->InvalidateRect(nullptr, FALSE);
 }
 
 } // namespace GUI

@@ -2,8 +2,10 @@
 #include "presentation/draw/CustomDraw.h"
 
 #include "grid/header/Column.h"
+#include "grid/window/GridDefaults.h"
 #include "mfc/afxgdi.h"
 #include "presentation/draw/DrawContexts.h"
+#include "presentation/draw/PaintFormats.h"
 
 namespace Quorix
 {
@@ -48,40 +50,41 @@ CCustomDraw::CCustomDraw(bool autoDelete) : m_autoDelete(autoDelete)
 
 void CCustomDraw::DrawHeader(const HeaderDrawContext& header, const GridDrawContext& grid, int flags)
 {
-    // NOTE: the default paint formats are not at hand yet; nothing is drawn.
-    (void)header;
-    (void)grid;
-    (void)flags;
+    CGridDefaults::Instance().GetHeaderPaintFormat()->Draw(header, grid, flags, this);
 }
 
 void CCustomDraw::DrawColumnHeader(const ColumnDrawContext& column, const GridDrawContext& grid, int flags)
 {
-    (void)column;
-    (void)grid;
-    (void)flags;
+    CGridDefaults::Instance().GetColumnPaintFormat()->Draw(column, grid, flags);
 }
 
 void CCustomDraw::DrawLine(const LineDrawContext& line, const GridDrawContext& grid, int flags)
 {
-    (void)line;
-    (void)grid;
-    (void)flags;
+    ILinePaintFormat* format = GetLinePaintFormat(line.GetDataObject(), line.row, line.listKind, line.index);
+    if (format != nullptr)
+        format->Draw(line, grid, flags, this);
 }
 
-void CCustomDraw::DrawCell(const CellDrawContext&, const GridDrawContext&, int)
+void CCustomDraw::DrawCell(const CellDrawContext& cell, const GridDrawContext& grid, int flags)
 {
+    const LineDrawContext* line = cell.line;
+    ICellPaintFormat* format = line != nullptr ? CCustomDraw::GetCellPaintFormat(cell.column, line->GetDataObject(),
+                                                                                 line->row, line->listKind, line->index)
+                                               : CCustomDraw::GetCellPaintFormat(cell.column, nullptr, nullptr, 0, -1);
+    if (format != nullptr)
+        format->Draw(cell, grid, flags);
 }
 
 ILinePaintFormat* CCustomDraw::GetLinePaintFormat(Common::CDataObject*, CGridItem*, int, int)
 {
-    return nullptr;
+    return CGridDefaults::Instance().GetLinePaintFormat();
 }
 
 ICellPaintFormat* CCustomDraw::GetCellPaintFormat(CColumn* column, Common::CDataObject*, CGridItem*, int, int)
 {
     if (column != nullptr && column->GetCellPaintFormat() != nullptr)
         return column->GetCellPaintFormat();
-    return nullptr;
+    return CGridDefaults::Instance().GetCellPaintFormat();
 }
 
 int CCustomDraw::GetHeaderHeight(const HeaderDrawContext& header, const GridDrawContext& grid, int)
@@ -105,9 +108,13 @@ int CCustomDraw::GetLineHeight(CFont* font, CDC* dc)
     return metrics.tmHeight + metrics.tmInternalLeading / 2;
 }
 
-int CCustomDraw::MeasureCell(const CellDrawContext&, const GridDrawContext&, int)
+int CCustomDraw::MeasureCell(const CellDrawContext& cell, const GridDrawContext& grid, int flags)
 {
-    return 0;
+    const LineDrawContext* line = cell.line;
+    ICellPaintFormat* format =
+        line != nullptr ? GetCellPaintFormat(cell.column, line->GetDataObject(), line->row, line->listKind, line->index)
+                        : GetCellPaintFormat(cell.column, nullptr, nullptr, 0, -1);
+    return format != nullptr ? format->GetPreferredWidth(cell, grid, flags) : 0;
 }
 
 bool CCustomDraw::IsAutoDelete() const

@@ -213,14 +213,17 @@ TEST(HighlightTimer, ArmingRules)
         bool arm;
         int armedElapse;
     } const kCases[] = {
-        {"5 ms becomes 10", 0, 0, 1000, 5, false, true, 10},
-        {"0 runs at once", 0, 0, 1000, 0, true, false, 0},
-        {"negative runs at once", 0, 0, 1000, -3, true, false, 0},
+        {"5 ms becomes 10", 0, -1, 1000, 5, false, true, 10},
+        {"0 runs at once", 0, -1, 1000, 0, true, false, 0},
+        {"negative runs at once", 0, -1, 1000, -3, true, false, 0},
         {"longer than the pending one keeps it", 1000, 500, 1300, 500, false, false, 500},
         {"shorter than the pending one rearms", 1000, 500, 1300, 100, false, true, 100},
         {"pending with 0 left stays armed", 1000, 500, 1500, 20, false, false, 20},
-        {"an expired one counts as none", 1000, 500, 1600, 800, false, true, 800},
-        {"a clock before the start counts as none", 1000, 500, 900, 800, false, true, 800},
+        {"an overdue, undelivered one is not re-armed", 1000, 500, 1600, 800, false, false, 800},
+        {"a timer armed at clock 0 is pending", 0, 500, 100, 800, false, false, 800},
+        {"a timer armed at clock 0 is rearmed for a nearer end", 0, 500, 100, 100, false, true, 100},
+        {"a wrapped clock keeps the pending one", 2147483547, 500, -2147483548, 800, false, false, 800},
+        {"a wrapped clock rearms for a nearer end", 2147483547, 500, -2147483548, 100, false, true, 100},
     };
     for (const Case& c : kCases)
     {
@@ -233,7 +236,9 @@ TEST(HighlightTimer, ArmingRules)
         }
     }
     EXPECT_EQ(200, RemainingHighlightMs(1000, 500, 1300));
-    EXPECT_EQ(-1, RemainingHighlightMs(0, 500, 1300));
+    EXPECT_EQ(-1, RemainingHighlightMs(0, -1, 1300)) << "none pending";
+    EXPECT_EQ(0, RemainingHighlightMs(1000, 500, 1700)) << "overdue";
+    EXPECT_EQ(299, RemainingHighlightMs(2147483547, 500, -2147483548)) << "201 ms after the start, across the wrap";
 }
 
 TEST_F(WindowTest, HighlightTimerIsArmedAndFires)
@@ -243,10 +248,10 @@ TEST_F(WindowTest, HighlightTimerIsArmedAndFires)
     impl.ScheduleHighlightTimer(5);
     EXPECT_EQ(10, impl.m_timers.highlightElapseMs);
     EXPECT_NE(0, impl.m_timers.highlightStartMs + 1);
-    EXPECT_TRUE(PumpUntil([&] { return impl.m_timers.highlightElapseMs == 0; })) << "timer 0 fired";
+    EXPECT_TRUE(PumpUntil([&] { return impl.m_timers.highlightElapseMs == -1; })) << "timer 0 fired";
     impl.ScheduleHighlightTimer(50);
     impl.ScheduleHighlightTimer(0);
-    EXPECT_EQ(0, impl.m_timers.highlightElapseMs) << "0 runs the expiry at once";
+    EXPECT_EQ(-1, impl.m_timers.highlightElapseMs) << "0 runs the expiry at once";
 }
 
 TEST_F(WindowTest, AsynchronousEndEditNeedsAWindow)

@@ -1,0 +1,238 @@
+// CGrid::CGridImpl: the public operations of selection, tooltips, editing,
+// exchange, printing and storage in the form they have now. Each answers what the grid can tell without the
+// machinery its concern still lacks; a NOTE says what it does until then.
+//   layout: the list under a point
+//   selection: counts, selected rows, select and deselect, focusable lists, selectable lists
+//   appearance: immediate row updates
+//   tooltips and editing    copy, paste, drag image    print, storage
+#include "grid/window/GridImpl.h"
+
+#include "grid/header/Column.h"
+#include "grid/rows/GridItem.h"
+#include "grid/rows/RowList.h"
+
+#include <algorithm>
+
+namespace Quorix
+{
+namespace GUI
+{
+
+using Impl = CGrid::CGridImpl;
+
+// Layout and scrolling.
+
+CRowList* Impl::GetRowList(int x, int y) const
+{
+    const POINT point = {x, y};
+    RECT area = {};
+    GetListArea(ListScrolling, area);
+    if (PtInRect(&area, point))
+        return m_pScrollingRows;
+    GetListArea(ListFixed, area);
+    if (PtInRect(&area, point))
+        return m_pFixedRows;
+    return &CRowList::GetDetachedList();
+}
+
+// Selection and focus.
+
+int Impl::GetSelectedCount() const
+{
+    return static_cast<int>(m_pFixedRows->GetSelectedRows().size() + m_pScrollingRows->GetSelectedRows().size());
+}
+
+void Impl::GetSelectedItems(const SelectedItemsArgs& args) const
+{
+    if (args.out == nullptr)
+        return;
+    for (CRowList* list : {m_pFixedRows, m_pScrollingRows})
+    {
+        if ((args.listMask & list->GetKind()) == 0)
+            continue;
+        std::vector<std::pair<int, CGridItem*>> rows;
+        for (CGridItem* row : list->GetSelectedRows())
+            rows.push_back({list->GetRowIndex(row), row});
+        std::sort(rows.begin(), rows.end());
+        for (const auto& entry : rows)
+            args.out->push_back(entry.second);
+    }
+}
+
+void Impl::Select(SelectionArgs& args)
+{
+    CGridItem* row = args.row != nullptr ? args.row : GetRowAt(args.index, args.listKind);
+    args.result = false;
+    if (!IsValidItem(row))
+        return;
+    // NOTE: the keyboard and mouse rules of selection (anchors, ranges) come with input; this sets one row.
+    row->SetSelected(args.select);
+    args.result = row->IsSelected() == args.select;
+}
+
+bool Impl::IsRowSelected(int index, int listKind) const
+{
+    CGridItem* row = GetRowAt(index, listKind);
+    return row != nullptr && row->IsSelected();
+}
+
+bool Impl::IsItemSelected(const CGridItem* row) const
+{
+    return IsValidItem(row) && row->IsSelected();
+}
+
+void Impl::SelectAll()
+{
+    if (!m_focus.selectionEnabled)
+        return;
+    for (CRowList* list : {m_pFixedRows, m_pScrollingRows})
+    {
+        if ((m_focus.selectableLists & list->GetKind()) != 0)
+            list->SelectAll();
+    }
+}
+
+void Impl::ClearSelection()
+{
+    m_pFixedRows->ClearSelection();
+    m_pScrollingRows->ClearSelection();
+}
+
+void Impl::SetSelectableLists(int listMask)
+{
+    const int removed = m_focus.selectableLists & ~listMask;
+    m_focus.selectableLists = listMask;
+    bool any = false;
+    for (CRowList* list : {m_pFixedRows, m_pScrollingRows})
+    {
+        if ((removed & list->GetKind()) == 0 || list->GetRowCount() == 0)
+            continue;
+        for (int i = 0; i < list->GetRowCount(); ++i)
+            list->GetRow(i)->SetSelected(false);
+        any = true;
+    }
+    if (any)
+        InvalidateAll();
+}
+
+void Impl::SetFocusableLists(int listMask)
+{
+    m_focus.focusableLists = listMask;
+    if (m_focus.focusList != 0 && (listMask & m_focus.focusList) == 0)
+        SetFocusRow(-1, 0, true);
+}
+
+// Appearance, background, highlighting.
+
+void Impl::UpdateItem(const UpdateItemRequest& request)
+{
+    CGridItem* row = request.row != nullptr ? request.row : GetRowAt(request.index, request.listKind);
+    if (!IsValidItem(row))
+        return;
+    // NOTE: value snapshots do not exist in this system: the row is marked and repainted.
+    if (request.fieldId >= 0)
+        row->MarkFieldUpdated(request.fieldId);
+    else
+        row->MarkUpdated();
+    InvalidateItem(row, request.fieldId);
+}
+
+// Tooltips and editing.
+
+void Impl::EnableTooltip(bool enable)
+{
+    m_tooltips.cellEnabled = enable;
+    if (!enable)
+        HideTooltips();
+}
+
+void Impl::EnableInPlaceTooltip(bool enable)
+{
+    m_tooltips.inPlaceEnabled = enable;
+    if (!enable)
+        HideTooltips();
+}
+
+void Impl::EmbedControl(EmbedControlArgs& args)
+{
+    // NOTE: no adapter is made until editing exists; the answer stays null.
+    args.result = nullptr;
+}
+
+void Impl::HasEmbeddedControl(HasEmbeddedArgs& args) const
+{
+    CGridItem* row = args.row != nullptr ? args.row : GetRowAt(args.index, args.listKind);
+    args.result = IsValidItem(row) && row->HasControlAdapter(args.columnId);
+}
+
+void Impl::CanStartEdit(CanStartEditArgs& args) const
+{
+    // NOTE: the edit policy is not asked until editing exists: no cell can start an edit.
+    args.result = false;
+}
+
+void Impl::BeginEdit(BeginEditArgs& args)
+{
+    // NOTE: no editor is made until editing exists.
+    args.result = false;
+}
+
+void Impl::SetEditSettings(const CEditSettings& settings)
+{
+    m_edit.settings = settings;
+    InvalidateAll();
+}
+
+// Copy, paste and drag.
+
+bool Impl::Copy()
+{
+    // NOTE: the copy/paste handler has no operations yet: nothing is copied.
+    return false;
+}
+
+bool Impl::Cut()
+{
+    // NOTE: as Copy: nothing is cut.
+    return false;
+}
+
+bool Impl::Paste()
+{
+    // NOTE: as Copy: nothing is pasted.
+    return false;
+}
+
+bool Impl::PasteAt(CGridItem*, CGridItem*)
+{
+    // NOTE: as Copy: nothing is pasted.
+    return false;
+}
+
+void Impl::CreateDragImage(CreateDragImageArgs& args)
+{
+    // NOTE: rows are not painted until the custom draw exists: no drag image is made.
+    args.imageList = nullptr;
+    args.hotSpotX = 0;
+    args.hotSpotY = 0;
+}
+
+// Printing and storage.
+
+void Impl::Print(CPrintSettings*, CPrintInfo*)
+{
+    // NOTE: there is no page renderer yet: nothing is printed.
+}
+
+void Impl::PrintPreview(CPrintSettings*)
+{
+    // NOTE: there is no print preview yet: nothing is shown.
+}
+
+void Impl::Serialize(CArchive&)
+{
+    // NOTE: the grid's settings are not stored yet: nothing is written or read.
+}
+
+} // namespace GUI
+} // namespace Quorix
