@@ -10,6 +10,7 @@
 #include "grid/Milliseconds.h"
 #include "grid/header/Column.h"
 #include "grid/header/SortInfo.h"
+#include "grid/view/BackgroundImage.h"
 #include "grid/view/GridAppearance.h"
 #include "grid/window/GridDefaults.h"
 #include "presentation/draw/CustomDraw.h"
@@ -460,6 +461,66 @@ TEST(PaintFormats, DefaultsNameTheirClassesAndCloneThemselves)
     EXPECT_NE(nullptr, dynamic_cast<CCellPaintFormat*>(cellCopy.get()));
     std::unique_ptr<IColumnPaintFormat> columnCopy(column.Clone());
     EXPECT_NE(nullptr, dynamic_cast<CColumnPaintFormat*>(columnCopy.get()));
+}
+
+TEST(CellPaintFormat, BackgroundPictureShowsThroughTheBlendedLayers)
+{
+    if (!IsMsimgAvailable())
+        GTEST_SKIP() << "msimg32 is missing";
+    PaintWorld world;
+    world.Add("zero", 0);
+    world.Add("one", 1);
+    world.Line(1).row->SetSelected(true);
+    ASSERT_TRUE(world.Line(1).IsSelected());
+    CBitmap picture; // only its presence matters: the rendered picture is already in the DIB
+    picture.CreateBitmap(1, 1, 1, 32, nullptr);
+    CBackgroundImage image;
+    image.SetBitmap(&picture);
+    image.SetBlend(125);
+    world.grid.SetBackgroundImage(image);
+    ASSERT_EQ(125, world.grid.GetBackgroundImage()->GetBlend());
+
+    const COLORREF pictureColour = RGB(0, 160, 0);
+    const RECT pictureRect = {0, 0, 200, 20}; // covers the top 4 pixel rows of row 1 {16, 32}
+    HBRUSH brush = CreateSolidBrush(pictureColour);
+    FillRect(world.dib.GetDC(), &pictureRect, brush);
+    DeleteObject(brush);
+    GridDrawContext grid = world.Grid();
+    grid.background = &picture;
+    grid.backgroundRect = pictureRect;
+    LineDrawContext line = world.Line(1);
+    line.info.backColor = kBack;
+    const CellDrawContext cell = world.Cell(line, QxTest::kTextColumn);
+    CCellPaintFormat().DrawBackground(cell, grid, PaintBackground | PaintSelection);
+
+    const COLORREF selection = RGB(100, 100, 180);
+    const COLORREF blended = MixColors(MixColors(pictureColour, kBack, 125), selection, 60);
+    EXPECT_TRUE(QxTest::ColorsNear(blended, world.dib.GetPixel(30, 18), 2))
+        << std::hex << blended << " vs " << world.dib.GetPixel(30, 18);
+    EXPECT_EQ(MixColors(kBack, selection, 60), world.dib.GetPixel(30, 25)) << "opaque outside the picture";
+    EXPECT_EQ(pictureColour, world.dib.GetPixel(90, 18)) << "other cells untouched";
+}
+
+TEST(CustomDraw, DefaultChainBlendsSelectionAndFocusIntoEveryCellOfTheRow)
+{
+    PaintWorld world;
+    world.header.SetFixedColumnCount(3);
+    world.Add("zero", 0);
+    world.Add("one", 1);
+    world.Line(1).row->SetSelected(true);
+    GridDrawContext grid = world.Grid();
+    grid.focusList = ListScrolling;
+    grid.focusIndex = 1;
+    const LineDrawContext line = world.Line(1);
+    CCustomDraw draw(false);
+    draw.DrawLine(line, grid, kPaintAll);
+    const COLORREF expected = MixColors(MixColors(QxTest::kPaper, RGB(100, 100, 180), 60), RGB(100, 100, 180), 30);
+    const POINT samples[] = {{50, 25}, {115, 25}, {190, 25}}; // away from text and frames; the last in the filler
+    for (const POINT& p : samples)
+        EXPECT_TRUE(QxTest::ColorsNear(expected, world.dib.GetPixel(p.x, p.y)))
+            << p.x << ": " << std::hex << world.dib.GetPixel(p.x, p.y);
+    EXPECT_EQ(QxTest::kPaper, world.dib.GetPixel(50, 10)) << "the row above is untouched";
+    SaveArtifact(world.dib, "presentation_draw_selected_focus_row.png");
 }
 
 } // namespace
