@@ -15,11 +15,14 @@
 #include "grid/window/GridDefaults.h"
 #include "presentation/draw/CustomDraw.h"
 #include "presentation/draw/Primitives.h"
+#include "presentation/edit/IEditInPlace.h"
 #include "support/PngWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -521,6 +524,65 @@ TEST(CustomDraw, DefaultChainBlendsSelectionAndFocusIntoEveryCellOfTheRow)
             << p.x << ": " << std::hex << world.dib.GetPixel(p.x, p.y);
     EXPECT_EQ(QxTest::kPaper, world.dib.GetPixel(50, 10)) << "the row above is untouched";
     SaveArtifact(world.dib, "presentation_draw_selected_focus_row.png");
+}
+
+// An edit policy whose reflector takes the text away, as the check-box reflector does.
+class CNoTextPolicy : public IEditInPlace
+{
+public:
+    int AdjustPaintFlags(const CellDrawContext&, const GridDrawContext&, int flags) override
+    {
+        ++m_adjusted;
+        return flags & ~PaintText;
+    }
+    void DrawEditable(const CellDrawContext&, const GridDrawContext&, int flags) override { m_marksFlags = flags; }
+    bool IsAutoDelete() const override { return false; }
+    int m_adjusted = 0;
+    int m_marksFlags = -1; // the flags DrawEditable received; -1 not called
+};
+
+TEST(CellPaintFormat, EditPolicyAdjustsTheFlagsOfEveryLaterStep)
+{
+    PaintWorld world;
+    world.Add("text", 5);
+    CNoTextPolicy policy;
+    ASSERT_EQ(nullptr, world.grid.SetEditInPlace(&policy));
+    const LineDrawContext line = world.Line(0);
+    const CellDrawContext cell = world.Cell(line, QxTest::kTextColumn);
+    CCellPaintFormat().Draw(cell, world.Grid(), kPaintAll);
+    EXPECT_EQ(1, policy.m_adjusted);
+    EXPECT_EQ(0, QxTest::CountNear(world.dib, RECT{0, 0, 60, 16}, QxTest::kInk, 100)) << "no text";
+    EXPECT_EQ(kPaintAll & ~PaintText, policy.m_marksFlags) << "the edit marks see the adjusted flags";
+    world.grid.SetEditInPlace(nullptr);
+
+    PaintWorld plain;
+    plain.Add("text", 5);
+    const LineDrawContext plainLine = plain.Line(0);
+    CCellPaintFormat().Draw(plain.Cell(plainLine, QxTest::kTextColumn), plain.Grid(), kPaintAll);
+    EXPECT_GT(QxTest::CountNear(plain.dib, RECT{0, 0, 60, 16}, QxTest::kInk, 100), 0) << "the default keeps the text";
+}
+
+TEST(PaintFormats, ColumnRecordNamesTheDefaultFormatsAndLoadsThemBack)
+{
+    CColumn stored(7, "Seven", 50, AlignLeft, false, -1, -1, nullptr, new CCellPaintFormat, new CColumnPaintFormat, "");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        stored.Serialize(ar);
+        ar.Close();
+    }
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(&bytes[0], static_cast<UINT>(bytes.size()));
+    EXPECT_NE(std::string::npos, bytes.find("GUI::CCellPaintFormat"));
+    EXPECT_NE(std::string::npos, bytes.find("GUI::CColumnPaintFormat"));
+
+    CMemFile input(reinterpret_cast<BYTE*>(&bytes[0]), static_cast<UINT>(bytes.size()));
+    CArchive ar(&input, CArchive::load);
+    CColumn loaded;
+    loaded.Serialize(ar);
+    EXPECT_NE(nullptr, dynamic_cast<CCellPaintFormat*>(loaded.GetCellPaintFormat()));
+    EXPECT_NE(nullptr, dynamic_cast<CColumnPaintFormat*>(loaded.GetColumnPaintFormat()));
 }
 
 } // namespace
