@@ -436,6 +436,31 @@ void Impl::HideOffscreenControls()
     }
 }
 
+void Impl::RepositionEmbeddedControls()
+{
+    CHeader* header = m_header.pHeader;
+    for (auto it = m_edit.embeddedRows.begin(); it != m_edit.embeddedRows.end();)
+    {
+        CGridItem* row = *it;
+        const bool displayed = row->IsDisplayed();
+        if (displayed)
+            InvalidateItem(row, -1);
+        for (int i = 0; header != nullptr && i < header->GetColumnCount(); ++i)
+        {
+            CEmbeddedControlAdapter* adapter = row->GetControlAdapter(header->GetColumn(i)->GetId());
+            if (adapter == nullptr)
+                continue;
+            CWnd* control = adapter->GetWnd();
+            if (!displayed)
+                adapter->Hide();
+            else if (control != nullptr && adapter->RepaintsWithCell())
+                control->Invalidate(FALSE);
+        }
+        // A row that left the display is placed again when it is painted again.
+        it = displayed ? std::next(it) : m_edit.embeddedRows.erase(it);
+    }
+}
+
 int Impl::MeasureRowHeight(int listKind) const
 {
     if (GetListOfKind(listKind) == nullptr || !IsWindowLive())
