@@ -216,7 +216,7 @@ void Impl::OnPaint()
     const bool copyBackground = m_view.pRenderedBackground != nullptr && !IsRectEmpty(&m_view.renderedRect) &&
                                 (m_view.background.GetBlend() & 0xFF) != kOpaqueBlend;
     CBitmapDC backgroundDC(&paintDC, copyBackground ? m_view.pRenderedBackground : nullptr);
-    CBitmapDC bufferDC(&paintDC, m_view.doubleBuffering ? m_view.pBackBuffer : nullptr);
+    CBitmapDC bufferDC(&paintDC, m_view.pBackBuffer); // exists while double buffering or a picture is on
     CDC* buffer = bufferDC.Get();
     std::unique_ptr<CFontSelection> bufferFont;
     if (buffer != nullptr)
