@@ -1,6 +1,8 @@
 // The layout arithmetic on plain numbers: fitting rows, scroll targets, wheel steps, the wheel setting's value
 // and background placement.
 #include "grid/view/LayoutRules.h"
+#include "grid/header/Column.h"
+#include "grid/header/Header.h"
 
 #include <gtest/gtest.h>
 
@@ -179,4 +181,42 @@ TEST(LayoutRules, BackgroundPlacement)
     EXPECT_EQ(-25, centred.left) << "a picture wider than the client starts left of it";
     EXPECT_EQ(20 + (120 - 200 - 20) / 2, centred.top);
     EXPECT_EQ(275, centred.right);
+}
+
+TEST(LayoutRules, HorizontalScrollTargetsStepByColumns)
+{
+    // One fixed column of 50 px, then scrolling columns of 80, 300 and 60 px; a 200 px client.
+    CHeader header(false);
+    const int widths[] = {50, 80, 300, 60};
+    for (int id = 0; id < 4; ++id)
+        ASSERT_TRUE(
+            header.AddColumn(new CColumn(id, "c", widths[id], 0, false, -1, -1, nullptr, nullptr, nullptr, "")));
+    header.SetFixedColumnCount(1);
+    struct Case
+    {
+        const char* name;
+        UINT code;
+        int pos;
+        bool found;
+        int expected;
+    } const kCases[] = {
+        {"line right scrolls the left column out", SB_LINERIGHT, 0, true, 80},
+        {"line right past a column wider than the part, in one step", SB_LINERIGHT, 80, true, 380},
+        {"line left aligns a cut column", SB_LINELEFT, 100, true, 80},
+        {"line left from an aligned column takes the one before", SB_LINELEFT, 80, true, 0},
+        {"page right: the column at the right edge becomes the first", SB_PAGERIGHT, 0, true, 80},
+        {"page left: the left column ends at the client's right edge", SB_PAGELEFT, 380, true, 440 - 200},
+        {"left", SB_LEFT, 120, true, 0},
+        {"right", SB_RIGHT, 0, true, 490},
+        {"beyond the last column nothing is found", SB_LINERIGHT, 440, false, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        int target = -99;
+        EXPECT_EQ(c.found, HorizontalScrollTarget(header, c.code, c.pos, 200, 0, &target)) << c.name;
+        if (c.found)
+        {
+            EXPECT_EQ(c.expected, target) << c.name;
+        }
+    }
 }

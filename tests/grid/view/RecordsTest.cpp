@@ -1,5 +1,7 @@
 // Archive records of the appearance: round trips, the version rule, and the defaults.
+#include "grid/view/EditSettings.h"
 #include "grid/view/GridAppearance.h"
+#include "grid/view/HighlightSettings.h"
 #include "mfc/afxobj.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +123,71 @@ TEST(AppearanceRecords, TruncatedAppearanceChangesNothing)
               });
     EXPECT_TRUE(threw) << "the record ends early";
     EXPECT_TRUE(before == target) << "nothing of it is taken";
+}
+
+TEST(AppearanceRecords, HighlightAndEditSettingsRoundTrip)
+{
+    CHighlightSettings highlight;
+    highlight.SetDuration(750);
+    highlight.SetBackColor(RGB(0, 200, 0));
+    highlight.SetTextAlpha(33);
+    highlight.SetStyle(5);
+    CHighlightSettings loadedHighlight;
+    RoundTrip([&](CArchive& ar) { highlight.Serialize(ar); }, [&](CArchive& ar) { loadedHighlight.Serialize(ar); });
+    EXPECT_TRUE(highlight == loadedHighlight);
+
+    CEditSettings edit;
+    edit.SetActivationMode(0);
+    edit.ShowMarksOnEveryCell(true);
+    edit.SetHoverFrameColor(RGB(1, 2, 3));
+    CEditSettings loadedEdit;
+    RoundTrip([&](CArchive& ar) { edit.Serialize(ar); }, [&](CArchive& ar) { loadedEdit.Serialize(ar); });
+    EXPECT_TRUE(edit == loadedEdit);
+    EXPECT_TRUE(loadedEdit.ShowsMarksOnEveryCell());
+
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        CHighlightSettings().Serialize(ar);
+        CEditSettings().Serialize(ar);
+        ar.Close();
+    }
+    EXPECT_EQ(static_cast<DWORD>((4 + 4 + 4 + 4 + 1 + 1 + 4 + 4) + (4 + 1 + 4 + 1 + 4 + 4)), file.GetLength())
+        << "both records' fields at their stored sizes";
+}
+
+TEST(AppearanceRecords, NewerSettingsRecordsAreRefused)
+{
+    CHighlightSettings highlight;
+    highlight.SetStyle(3);
+    bool refused = false;
+    RoundTrip([&](CArchive& ar) { ar << 2 << 100; },
+              [&](CArchive& ar)
+              {
+                  try
+                  {
+                      highlight.Serialize(ar);
+                  }
+                  catch (CArchiveException* e)
+                  {
+                      refused = e->m_cause == CArchiveException::badSchema;
+                      e->Delete();
+                  }
+              });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(3, highlight.GetStyle()) << "unchanged";
+}
+
+TEST(AppearanceRecords, FadingAlphaFallsWithTheRemainingTime)
+{
+    CHighlightSettings fading; // style 8, 2000 ms
+    EXPECT_EQ(150, fading.FadedAlpha(150, 2000));
+    EXPECT_EQ(75, fading.FadedAlpha(150, 1000));
+    EXPECT_EQ(0, fading.FadedAlpha(150, -5)) << "past its end";
+    EXPECT_EQ(150, fading.FadedAlpha(150, 5000)) << "never above the given alpha";
+    CHighlightSettings steady;
+    steady.SetStyle(5);
+    EXPECT_EQ(150, steady.FadedAlpha(150, 10)) << "a blended style does not fade";
+    steady.SetDuration(0);
+    EXPECT_EQ(0, steady.FadedAlpha(150, 10)) << "a duration of 0 never highlights";
 }
