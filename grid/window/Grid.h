@@ -7,16 +7,36 @@
 #include "mfc/afxwin.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+class CPrintInfo;
+
+namespace Quorix
+{
+namespace Common
+{
+class CDataObject;
+class CFormat;
+class CValue;
+} // namespace Common
+} // namespace Quorix
 
 namespace Quorix
 {
 namespace GUI
 {
 
+class CBackgroundImage;
+class CColumn;
 class CDragOptions;
 class CEditSettings;
+class CEmbeddedControlAdapter;
 class CGridAppearance;
+class CGridItem;
 class CHeader;
+class CPrintSettings;
+class CSortInfo;
 class CHighlightSettings;
 class CPasteOptions;
 class CTooltipOptions;
@@ -26,6 +46,7 @@ class IDragDrop;
 class IEditInPlace;
 class IKeyManager;
 class IRowFilter;
+class IRowVisitor;
 class ITooltip;
 class ITooltipCtrl;
 
@@ -138,6 +159,146 @@ public:
     bool IsSortEnabled() const;
     void EnableMultiSort(bool enable);
     bool IsMultiSortEnabled() const;
+
+    // Rows. A parent is a row or RootFixed/RootScrollable (AsItem); a position is a row (the new row goes after
+    // it, or after the parent's child that holds it), PositionFirst, PositionLast or 0 (last). A row that does not
+    // belong to the grid makes an operation do nothing and answer its empty result.
+    CGridItem* AddObject(Common::CDataObject* object, CGridItem* parent, CGridItem* position);
+    bool RemoveItem(CGridItem* row);    // with its subtree, RowRemoved children first
+    bool RemoveRow(int index, int listMask);
+    bool Clear(int listMask);
+    bool InsertDetachedItem(CGridItem* row, CGridItem* parent, CGridItem* position);
+    bool DetachItem(CGridItem* row);    // the row keeps its object and may be inserted again
+    // The sibling is a row of the parent (null parent: the row's present one), or PositionFirst/PositionLast.
+    bool MoveItemBefore(CGridItem* row, CGridItem* parent, CGridItem* sibling);
+    bool MoveItemAfter(CGridItem* row, CGridItem* parent, CGridItem* sibling);
+    void Expand(CGridItem* row, bool recursive);
+    void Collapse(CGridItem* row, bool recursive);
+    // out is appended to.
+    void FindItems(Common::CDataObject* object, std::vector<CGridItem*>* out, bool displayedOnly, int listMask) const;
+    void GetAllItems(int listMask, std::vector<CGridItem*>* out) const;
+    CGridItem* FindItem(Common::CDataObject* object) const; // a fixed row first, then the lowest index
+    bool IsValidItem(CGridItem* row) const;
+    int GetListKind(CGridItem* row) const;
+    bool IsItemDisplayed(CGridItem* row) const;
+    bool IsExpanded(CGridItem* row) const;
+    std::vector<CGridItem*> GetChildren(CGridItem* parent, bool displayedOnly) const;
+    bool HasChildren(CGridItem* row) const;
+    int GetLevel(CGridItem* row) const;           // 0 top level; -1 a root or no row of the grid
+    CGridItem* GetParentItem(CGridItem* row) const; // RootFixed/RootScrollable for a top-level row
+    int GetRowIndex(CGridItem* row) const;        // display index; -1 not displayed
+    CGridItem* GetRow(int index, int listKind) const;
+    int GetRowCount(int listKind) const;          // displayed rows
+    CGridItem* GetItemFromPoint(int x, int y) const;
+    CGridItem* GetPrevRow(CGridItem* row, bool crossLists) const;
+    CGridItem* GetNextRow(CGridItem* row, bool crossLists) const;
+    Common::CDataObject* GetDataObject(CGridItem* row) const;
+    Common::CDataObject* GetDataObject(int index, int listKind) const;
+    // Tree pre-order from start (a row, RootFixed, RootScrollable, PositionFirst or 0), collapsed rows included;
+    // a start in the fixed list goes on into the scrolling list. The visitor's false ends the walk.
+    void VisitItems(IRowVisitor* visitor, CGridItem* start);
+    // Displayed rows in display order from start.
+    void VisitRows(IRowVisitor* visitor, CGridItem* start);
+
+    // Cells: the column id is the field id; without a format the header's column gives it. A value or text
+    // taken by the data object is announced like any other change (the row shows, re-sorts and re-filters it);
+    // text the format refuses answers false and changes nothing.
+    Common::CValue GetCellValue(CGridItem* row, int columnId) const;
+    std::string GetCellText(CGridItem* row, int columnId, const Common::CFormat* format = nullptr) const;
+    CString GetCellTextMfc(CGridItem* row, int columnId, const Common::CFormat* format = nullptr) const;
+    bool SetCellValue(CGridItem* row, int columnId, const Common::CValue& value);
+    bool SetCellText(CGridItem* row, int columnId, const std::string& text, const Common::CFormat* format = nullptr);
+    bool SetCellTextMfc(CGridItem* row, int columnId, const CString& text, const Common::CFormat* format = nullptr);
+
+    // Layout and scrolling.
+    CRect GetListRect(int listKind) const;
+    CRect GetItemRect(CGridItem* row) const;
+    CRect GetItemFullRect(CGridItem* row) const;
+    CRect GetCellRect(CGridItem* row, int columnId) const;
+    CRect GetCellFullRect(CGridItem* row, int columnId) const;
+    int GetRowsPerPage(bool forward) const;
+    int GetItemHeight(CGridItem* row) const;
+    void SetItemHeight(CGridItem* row, int heightPx);
+    void UpdateLayout();
+    int GetLastVisibleIndex(int listKind) const; // -1 none
+    void EnsureVisible(int index);
+    void EnsureVisible(CGridItem* row);
+    bool IsRowVisible(int index, int listKind) const;
+    void SetTopRow(int index);
+    void SetTopItem(CGridItem* row);
+
+    // Selection and focus.
+    int GetSelectedCount() const;
+    std::vector<CGridItem*> GetSelectedItems(int listMask) const;
+    bool SelectItem(CGridItem* row, bool select);
+    bool SelectRow(int index, int listKind, bool select);
+    bool IsRowSelected(int index, int listKind) const;
+    bool IsItemSelected(CGridItem* row) const;
+    void SelectAll();
+    void ClearSelection();
+    bool SetFocusRow(int index, int listKind);
+    void SetFocusableLists(int listMask);
+
+    // Appearance and highlighting.
+    void SetAppearance(const CGridAppearance& appearance);
+    CBackgroundImage* GetBackgroundImage() const;
+    void SetBackgroundImage(const CBackgroundImage& image);
+    void EnableDoubleBuffering(bool enable);
+    void HighlightRow(int index, int listKind, CGridItem* row, int durationMs);
+    void HighlightCell(int index, int listKind, int columnId, int durationMs);
+    void HighlightCell(CGridItem* row, int columnId, int durationMs);
+    int GetUpdateAge(int index, int listKind, int columnId) const; // ms; -1 never updated
+
+    // The header band.
+    void ShowHeader(bool show);
+    void HideHeader();
+    bool IsHeaderVisible() const;
+    virtual void ShowHeaderConfigurationDialog();
+    void AutoFitColumn(int columnId);
+    void AutoFitVisibleColumn(int visibleIndex);
+    void AutoFitColumns();
+    int MeasureHeaderHeight() const;
+    CColumn* HitTestColumn(int x, int y) const;
+    CColumn* GetSearchColumn() const;
+    CColumn* GetTreeColumn() const;
+    void EnsureColumnVisible(int columnId); // fixed columns never scroll
+
+    // Sorting and filtering.
+    void SetSortableLists(int listMask);
+    int GetSortableLists() const;
+    void ClearSort(bool repaint);
+    void SetSortLevel(int level, const CSortInfo& info, bool apply);
+    CSortInfo GetSortLevel(int level) const; // column id -2, ascending when there is none
+    void ApplySort();
+    int GetSortLevelCount() const;
+    void Refilter();
+
+    // Painting measures.
+    int MeasureRowHeight(int listKind) const;
+    int GetOptimalColumnWidth(int index, int listKind, int columnId) const; // index -1: all rows
+    int GetOptimalColumnWidth(int listKind, int columnId) const;
+
+    // Tooltips, editing, exchange, printing.
+    void EnableTooltip(bool enable);
+    bool IsTooltipEnabled() const;
+    void EnableInPlaceTooltip(bool enable);
+    bool IsInPlaceTooltipEnabled() const;
+    CEmbeddedControlAdapter* EmbedControl(CWnd* control, CGridItem* row, int columnId, int layout);
+    bool HasEmbeddedControl(CGridItem* row, int columnId) const;
+    bool HasEmbeddedControl(int index, int listKind, int columnId) const;
+    bool CanStartEdit(CGridItem* row, int columnId, int trigger) const;
+    bool BeginEdit(CGridItem* row, int columnId, int trigger);
+    CWnd* GetEditorWindow() const;
+    void SetEditSettings(const CEditSettings& settings);
+    bool Copy();
+    bool Cut();
+    bool Paste();
+    bool PasteAt(CGridItem* parent, CGridItem* position);
+    // The image is the caller's; the hot spot is written when hotSpot is given.
+    CImageList* CreateDragImage(std::vector<CGridItem*>* rows, int listKind, CHeader* header, POINT* hotSpot);
+    void Print(CPrintSettings* settings, CPrintInfo* printInfo);
+    void PrintPreview(CPrintSettings* settings);
+    void Serialize(CArchive& ar) override;
 
     int GetTopRow() const;   // -1 when nothing is displayed, and from a foreign call without a live window
     int GetFocusRow() const; // display index; -1 none

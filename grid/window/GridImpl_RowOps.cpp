@@ -315,8 +315,8 @@ CGridItem* Impl::FindItem(CDataObject* object) const
         const int kind = row->GetListKind();
         const int index = row->GetRowList()->GetRowIndex(row);
         // The fixed list wins, then the smaller index (-1, not displayed, before every displayed row).
-        const bool better = best == nullptr || (kind == ListFixed && bestKind != ListFixed) ||
-                            (kind == bestKind && index < bestIndex);
+        const bool better =
+            best == nullptr || (kind == ListFixed && bestKind != ListFixed) || (kind == bestKind && index < bestIndex);
         if (better)
         {
             best = row;
@@ -605,8 +605,7 @@ void Impl::GetCellTextMfc(CellTextArgs& args) const
         return;
     try
     {
-        args.textMfc =
-            args.row->GetDataObject()->GetTextMfc(args.columnId, GetCellFormat(args.format, args.columnId));
+        args.textMfc = args.row->GetDataObject()->GetTextMfc(args.columnId, GetCellFormat(args.format, args.columnId));
     }
     catch (...)
     {

@@ -176,7 +176,8 @@ bool Impl::OnHeaderClick(int columnId, bool ctrl)
             return false;
         const bool descending = count > 0 && header->GetSortInfo(count - 1).m_descending;
         header->SetSortInfo(count, CSortInfo(columnId, descending));
-        return true;
+        // A header with multi-sort off refuses a second level.
+        return header->GetSortLevelCount() > count;
     }
     if (count == 0)
     {

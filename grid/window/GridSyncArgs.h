@@ -38,12 +38,12 @@ class IRowVisitor;
 // opAddObject (3).
 struct AddObjectArgs
 {
-    Common::CDataObject* object;  // not owned
-    CGridItem* parent;            // a row, RootFixed or RootScrollable
-    CGridItem* position;          // a row, PositionFirst, PositionLast or 0 (last)
-    CGridItem* result = nullptr;  // out: the new row; null on failure
-    bool marshalled = false;      // set by a foreign caller: the relayout waits for timer 3
-    void* snapshots = nullptr;    // value snapshots; always null
+    Common::CDataObject* object; // not owned
+    CGridItem* parent;           // a row, RootFixed or RootScrollable
+    CGridItem* position;         // a row, PositionFirst, PositionLast or 0 (last)
+    CGridItem* result = nullptr; // out: the new row; null on failure
+    bool marshalled = false;     // set by a foreign caller: the relayout waits for timer 3
+    void* snapshots = nullptr;   // value snapshots; always null
 };
 
 // opRemoveRow (7); answers in the message result.
@@ -73,7 +73,7 @@ struct GetAllItemsArgs
 struct CellValueArgs
 {
     CGridItem* row;
-    int columnId;        // the field id
+    int columnId;         // the field id
     Common::CValue value; // out for 11, in for 14
 };
 
@@ -85,8 +85,8 @@ struct CellTextArgs
     int columnId;
     std::string text;
     CString textMfc;
-    bool notify;                       // kept for the record's layout; a committed text is always announced
-    const Common::CFormat* format;     // null: the column's format, else the field's
+    bool notify;                   // kept for the record's layout; a committed text is always announced
+    const Common::CFormat* format; // null: the column's format, else the field's
 };
 
 // opInsertDetachedItem (17).
