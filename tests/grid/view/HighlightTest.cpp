@@ -72,3 +72,20 @@ TEST_F(ViewTest, RowsOffScreenKeepTheirHighlights)
     m_impl->OnHighlightTimer();
     EXPECT_EQ(-1, hidden->GetNextExpiry());
 }
+
+TEST_F(ViewTest, UpdateItemStampsTheRowAtOnce)
+{
+    AddRows(ListScrolling, 3);
+    UpdateItemRequest request;
+    request.index = 1;
+    request.listKind = ListScrolling;
+    request.fieldId = 7;
+    m_impl->UpdateItem(request);
+    const int age = m_impl->GetUpdateAge(UpdateAgeArgs{1, ListScrolling, nullptr, 7});
+    EXPECT_GE(age, 0) << "the field was updated just now";
+    EXPECT_LT(age, 1000);
+    EXPECT_EQ(-1, m_impl->GetUpdateAge(UpdateAgeArgs{0, ListScrolling, nullptr, 7})) << "other rows are untouched";
+    request.index = 5;
+    m_impl->UpdateItem(request); // out of range: nothing
+    EXPECT_EQ(-1, m_impl->GetUpdateAge(UpdateAgeArgs{2, ListScrolling, nullptr, -1}));
+}
