@@ -1,5 +1,6 @@
 // The one creation path and the framework window procedure.
 //   CWnd::CreateEx -> PreCreateWindow -> arm the thread's slot and CBT hook -> CreateWindowEx
+//   CWnd::CreateDlgIndirect -> the same arming -> CreateDialogIndirectParam with AfxDlgProc
 //     -> HCBT_CREATEWND: attach the object, PreSubclassWindow, subclass (before WM_NCCREATE)
 //   AfxWndProc -> permanent map -> AfxCallWndProc (current message, exceptions caught) -> CWnd::WindowProc
 //   WM_NCDESTROY -> OnNcDestroy (or the safety net below) -> procedure restored, detached, PostNcDestroy
@@ -81,6 +82,38 @@ public:
         return CallNextHookEx(pState->m_hHookCbt, nCode, wParam, lParam);
     }
 
+    // Parks pWnd in the thread's slot and arms the hook unless an outer creation on this thread armed it already
+    // (a CreateEx nested in a handler of that creation); bOwnsHook tells Disarm whether to remove it.
+    static bool Arm(CWnd* pWnd, bool& bOwnsHook)
+    {
+        AFX_THREAD_STATE* pState = AfxGetThreadState();
+        bOwnsHook = pState->m_hHookCbt == nullptr;
+        if (bOwnsHook)
+        {
+            pState->m_hHookCbt = SetWindowsHookExA(WH_CBT, &CbtFilter, nullptr, GetCurrentThreadId());
+            if (pState->m_hHookCbt == nullptr)
+                return false;
+        }
+        pState->m_pWndInit = pWnd;
+        return true;
+    }
+
+    // True when the hook gave hWnd to pWnd (or the creation failed after it did). `pWnd` may be deleted by now
+    // when the creation failed: it is only compared.
+    static bool Disarm(CWnd* pWnd, HWND hWnd, bool bOwnsHook)
+    {
+        AFX_THREAD_STATE* pState = AfxGetThreadState();
+        const bool bAttached =
+            pState->m_pWndInit != pWnd && (hWnd == nullptr || CWnd::FromHandlePermanent(hWnd) == pWnd);
+        pState->m_pWndInit = nullptr;
+        if (bOwnsHook)
+        {
+            UnhookWindowsHookEx(pState->m_hHookCbt);
+            pState->m_hHookCbt = nullptr;
+        }
+        return bAttached;
+    }
+
     // Nothing may escape into win32: a failed attach leaves the window without an object, and CreateEx then
     // destroys it.
     static void AttachNewWindow(CWnd* pWnd, HWND hWnd)
@@ -135,30 +168,15 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         return FALSE;
     }
 
-    // A CreateEx nested in a handler of this creation finds the hook armed and leaves it to the outer call.
-    AFX_THREAD_STATE* pState = AfxGetThreadState();
-    const bool bOwnsHook = pState->m_hHookCbt == nullptr;
-    if (bOwnsHook)
+    bool bOwnsHook = false;
+    if (!CWndCreationHook::Arm(this, bOwnsHook))
     {
-        pState->m_hHookCbt = SetWindowsHookExA(WH_CBT, &CWndCreationHook::CbtFilter, nullptr, GetCurrentThreadId());
-        if (pState->m_hHookCbt == nullptr)
-        {
-            PostNcDestroy();
-            return FALSE;
-        }
+        PostNcDestroy();
+        return FALSE;
     }
-    pState->m_pWndInit = this;
     const HWND hWnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                       cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    // The hook took the slot; whether the object got the window is told by the map (`this` may be deleted by now
-    // when the creation failed: compare only).
-    const bool bAttached = pState->m_pWndInit != this && (hWnd == nullptr || CWnd::FromHandlePermanent(hWnd) == this);
-    pState->m_pWndInit = nullptr;
-    if (bOwnsHook)
-    {
-        UnhookWindowsHookEx(pState->m_hHookCbt);
-        pState->m_hHookCbt = nullptr;
-    }
+    const bool bAttached = CWndCreationHook::Disarm(this, hWnd, bOwnsHook);
 
     if (!bAttached)
     {
@@ -169,6 +187,26 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         return FALSE;
     }
     // A window whose WM_NCCREATE or WM_CREATE failed is gone already; its object was told by WM_NCDESTROY.
+    return hWnd != nullptr;
+}
+
+BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst)
+{
+    ASSERT(m_hWnd == nullptr);
+    if (m_hWnd != nullptr || lpDialogTemplate == nullptr)
+        return FALSE;
+    bool bOwnsHook = false;
+    if (!CWndCreationHook::Arm(this, bOwnsHook))
+        return FALSE;
+    const HWND hWnd = CreateDialogIndirectParamA(hInst != nullptr ? hInst : AfxGetInstanceHandle(), lpDialogTemplate,
+                                                 pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, AfxDlgProc, 0);
+    const bool bAttached = CWndCreationHook::Disarm(this, hWnd, bOwnsHook);
+    if (!bAttached)
+    {
+        if (hWnd != nullptr)
+            ::DestroyWindow(hWnd);
+        return FALSE;
+    }
     return hWnd != nullptr;
 }
 

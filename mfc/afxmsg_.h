@@ -134,6 +134,31 @@ template<class T, auto pmf> BOOL ContextMenu(CCmdTarget* p, AFX_MSGCALL& c)
     return TRUE;
 }
 
+template<class T, auto pmf> BOOL NcCalcSize(CCmdTarget* p, AFX_MSGCALL& c)
+{
+    constexpr void (T::*fn)(BOOL, NCCALCSIZE_PARAMS*) = pmf;
+    (Target<T>(p)->*fn)(static_cast<BOOL>(c.wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(c.lParam));
+    c.lResult = 0;
+    return TRUE;
+}
+
+// NOTE: the framework has no CMenu; the popup arrives as its handle.
+template<class T, auto pmf> BOOL InitMenuPopup(CCmdTarget* p, AFX_MSGCALL& c)
+{
+    constexpr void (T::*fn)(HMENU, UINT, BOOL) = pmf;
+    (Target<T>(p)->*fn)(reinterpret_cast<HMENU>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
+    c.lResult = 0;
+    return TRUE;
+}
+
+template<class T, auto pmf> BOOL MenuSelect(CCmdTarget* p, AFX_MSGCALL& c)
+{
+    constexpr void (T::*fn)(UINT, UINT, HMENU) = pmf;
+    (Target<T>(p)->*fn)(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam));
+    c.lResult = 0;
+    return TRUE;
+}
+
 template<class T, auto pmf> BOOL Message(CCmdTarget* p, AFX_MSGCALL& c)
 {
     constexpr LRESULT (T::*fn)(WPARAM, LPARAM) = pmf;
@@ -159,6 +184,20 @@ template<class T, auto pmf> BOOL CommandRange(CCmdTarget* p, AFX_MSGCALL& c)
     constexpr void (T::*fn)(UINT) = pmf;
     (Target<T>(p)->*fn)(c.nID);
     return TRUE;
+}
+
+// FALSE from the handler lets the command travel on to the next target.
+template<class T, auto pmf> BOOL CommandIdEx(CCmdTarget* p, AFX_MSGCALL& c)
+{
+    constexpr BOOL (T::*fn)(UINT) = pmf;
+    return (Target<T>(p)->*fn)(c.nID);
+}
+
+template<class T, auto pmf> BOOL NotifyIdEx(CCmdTarget* p, AFX_MSGCALL& c)
+{
+    constexpr BOOL (T::*fn)(UINT, NMHDR*, LRESULT*) = pmf;
+    AFX_NOTIFY* pNotify = static_cast<AFX_NOTIFY*>(c.pExtra);
+    return (Target<T>(p)->*fn)(c.nID, pNotify->pNMHDR, pNotify->pResult);
 }
 
 // The handler sees the item's CCmdUI; it answers "not handled" when it asked to continue routing.
@@ -218,6 +257,10 @@ template<class T, auto pmf> BOOL Notify(CCmdTarget* p, AFX_MSGCALL& c)
 #define ON_WM_CAPTURECHANGED() QX_ON_WM(WM_CAPTURECHANGED, CaptureChanged, &ThisClass::OnCaptureChanged)
 #define ON_WM_SETCURSOR() QX_ON_WM(WM_SETCURSOR, SetCursor, &ThisClass::OnSetCursor)
 #define ON_WM_CONTEXTMENU() QX_ON_WM(WM_CONTEXTMENU, ContextMenu, &ThisClass::OnContextMenu)
+#define ON_WM_NCCALCSIZE() QX_ON_WM(WM_NCCALCSIZE, NcCalcSize, &ThisClass::OnNcCalcSize)
+#define ON_WM_NCPAINT() QX_ON_WM(WM_NCPAINT, Void, &ThisClass::OnNcPaint)
+#define ON_WM_INITMENUPOPUP() QX_ON_WM(WM_INITMENUPOPUP, InitMenuPopup, &ThisClass::OnInitMenuPopup)
+#define ON_WM_MENUSELECT() QX_ON_WM(WM_MENUSELECT, MenuSelect, &ThisClass::OnMenuSelect)
 
 // LRESULT memberFxn(WPARAM, LPARAM). memberFxn is written &Class::Name (the class may be a base).
 #define ON_MESSAGE(message, memberFxn) QX_ON_WM(message, Message, memberFxn)
@@ -238,6 +281,14 @@ template<class T, auto pmf> BOOL Notify(CCmdTarget* p, AFX_MSGCALL& c)
      static_cast<UINT>(idLast),                                                                                        \
      nullptr,                                                                                                          \
      &AfxThunk::CommandRange<ThisClass, memberFxn>},
+// BOOL memberFxn(UINT nID): FALSE lets the next command target handle the command too.
+#define ON_COMMAND_EX(id, memberFxn)                                                                                   \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_COMMAND),                                                                                    \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(id),                                                                                            \
+     nullptr,                                                                                                          \
+     &AfxThunk::CommandIdEx<ThisClass, memberFxn>},
 // void memberFxn(CCmdUI*)
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                            \
     {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI),         static_cast<UINT>(id), static_cast<UINT>(id),        \
@@ -246,6 +297,14 @@ template<class T, auto pmf> BOOL Notify(CCmdTarget* p, AFX_MSGCALL& c)
 #define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                          \
     {WM_NOTIFY, static_cast<WORD>(wNotifyCode),         static_cast<UINT>(id), static_cast<UINT>(id),                  \
      nullptr,   &AfxThunk::Notify<ThisClass, memberFxn>},
+// BOOL memberFxn(UINT nID, NMHDR*, LRESULT*): FALSE lets the next target see the notification.
+#define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn)                                                         \
+    {WM_NOTIFY,                                                                                                        \
+     static_cast<WORD>(wNotifyCode),                                                                                   \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(idLast),                                                                                        \
+     nullptr,                                                                                                          \
+     &AfxThunk::NotifyIdEx<ThisClass, memberFxn>},
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                                      \
     {WM_NOTIFY + WM_REFLECT_BASE,                                                                                      \
      static_cast<WORD>(wNotifyCode),                                                                                   \

@@ -1,23 +1,29 @@
-// Printing state handed between a view and its printing code: the data members of a print job, without a dialog.
+// Printing state handed between a view and its printing code: the print dialog with the printer and the page
+// range, the current page and the printable area.
 #ifndef MFC_AFXPRINT_H
 #define MFC_AFXPRINT_H
 
-#include "mfc/afxwin.h"
+#include "mfc/afxdlgs.h"
 
-class CPrintDialog;
-
-// What one print or preview job knows: its dialog, page range and current page.
-// NOTE: it holds MFC's data members with their initial values and nothing more: no member creates a dialog, so
-// m_pPD stays null unless the printing code sets it.
+// What one print or preview job knows. The constructor creates the job's print dialog (owned, with an open page
+// range 1..0xFFFF); the destructor deletes it together with the printer DC it holds.
 class CPrintInfo
 {
 public:
-    CPrintInfo() = default;
-    ~CPrintInfo() = default;
+    CPrintInfo();
+    ~CPrintInfo();
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    CPrintDialog* m_pPD = nullptr;   // the print dialog; not owned, null while none is set
+    // Page range of the document (min, max) and the range the user chose (from, to); 0xFFFF means open.
+    void SetMinPage(UINT nMinPage);
+    void SetMaxPage(UINT nMaxPage);
+    UINT GetMinPage() const;
+    UINT GetMaxPage() const;
+    UINT GetFromPage() const; // the chosen first page, or the minimum when all pages were chosen
+    UINT GetToPage() const;   // the chosen last page, or the maximum when all pages were chosen
+
+    CPrintDialog* m_pPD;             // owned; never null
     BOOL m_bDirect = FALSE;          // print without showing the dialog
     BOOL m_bPreview = FALSE;         // the job is a print preview
     BOOL m_bContinuePrinting = TRUE; // cleared by the printing code to stop after the current page

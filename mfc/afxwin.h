@@ -21,7 +21,10 @@ struct CCreateContext;
 #define afx_msg
 
 // Framework-private window messages (MFC's numbers).
+const UINT WM_SETMESSAGESTRING = 0x0362; // to a frame: show a prompt in the status bar; wParam string id, or 0
+                                         // with lParam the text (LPCSTR); answers the previous string id
 const UINT WM_IDLEUPDATECMDUI = 0x0363; // sent at idle to the main window and its descendants; wParam TRUE
+const UINT WM_INITIALUPDATE = 0x0364;   // sent by a frame to its views once their document is ready; no arguments
 const UINT WM_KICKIDLE = 0x036A;        // posted to wake the idle loop; never dispatched
 const UINT WM_REFLECT_BASE = 0xBC00;    // added to WM_COMMAND/WM_NOTIFY for notifications reflected to the child
 
@@ -202,8 +205,16 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
                             HICON hIcon = nullptr);
 
+// Loads string nID from the resource module into rString; framework strings (AFX_IDS_*, the indicator texts, the
+// prompts of the standard commands) fall back to built-in texts. FALSE (and rString empty) when there is none.
+BOOL AfxLoadString(UINT nID, CString& rString);
+// The part of a "\n"-separated resource string at nIndex (0 first); empty when it has fewer parts.
+CString AfxExtractSubString(const CString& strFull, int nIndex);
+
 // The framework's window procedure: every window attached by the creation hook or SubclassWindow has it.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+// The dialog procedure of framework dialogs (CWnd::CreateDlgIndirect): hands WM_INITDIALOG to the CDialog.
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 // Runs one message through pWnd->WindowProc with the thread's current message set, and catches every exception.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 

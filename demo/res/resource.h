@@ -22,78 +22,11 @@
 #define ID_SETTINGS_FIXED_MENU 32779 // the menu's "Fixed content"; nothing handles it
 #define ID_SETTINGS_FIXED 32780      // the toolbar's "Fixed content"
 
-// Standard framework ids the resources use. Each is defined only when no framework header did so first, so the
-// framework's resource header can take over by being included before this one.
+// The framework's standard ids (commands, indicators, idle message) come from its resource header.
+#include "mfc/afxres.h"
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
-#endif
-#ifndef ID_FILE_NEW
-#define ID_FILE_NEW 57600
-#endif
-#ifndef ID_FILE_OPEN
-#define ID_FILE_OPEN 57601
-#endif
-#ifndef ID_FILE_SAVE
-#define ID_FILE_SAVE 57603
-#endif
-#ifndef ID_FILE_PRINT
-#define ID_FILE_PRINT 57607
-#endif
-#ifndef ID_EDIT_COPY
-#define ID_EDIT_COPY 57634
-#endif
-#ifndef ID_EDIT_CUT
-#define ID_EDIT_CUT 57635
-#endif
-#ifndef ID_EDIT_PASTE
-#define ID_EDIT_PASTE 57637
-#endif
-#ifndef ID_EDIT_UNDO
-#define ID_EDIT_UNDO 57643
-#endif
-#ifndef ID_APP_ABOUT
-#define ID_APP_ABOUT 57664
-#endif
-#ifndef ID_APP_EXIT
-#define ID_APP_EXIT 57665
-#endif
-#ifndef ID_NEXT_PANE
-#define ID_NEXT_PANE 57680
-#endif
-#ifndef ID_PREV_PANE
-#define ID_PREV_PANE 57681
-#endif
-#ifndef ID_VIEW_TOOLBAR
-#define ID_VIEW_TOOLBAR 59392
-#endif
-#ifndef ID_VIEW_STATUS_BAR
-#define ID_VIEW_STATUS_BAR 59393
-#endif
-// Strings the framework loads by these ids: the application's title, the idle text of the message pane and the
-// status-bar indicators.
-#ifndef AFX_IDS_APP_TITLE
-#define AFX_IDS_APP_TITLE 57344
-#endif
-#ifndef AFX_IDS_IDLEMESSAGE
-#define AFX_IDS_IDLEMESSAGE 57345
-#endif
-#ifndef ID_INDICATOR_EXT
-#define ID_INDICATOR_EXT 59136
-#endif
-#ifndef ID_INDICATOR_CAPS
-#define ID_INDICATOR_CAPS 59137
-#endif
-#ifndef ID_INDICATOR_NUM
-#define ID_INDICATOR_NUM 59138
-#endif
-#ifndef ID_INDICATOR_SCRL
-#define ID_INDICATOR_SCRL 59139
-#endif
-#ifndef ID_INDICATOR_OVR
-#define ID_INDICATOR_OVR 59140
-#endif
-#ifndef ID_INDICATOR_REC
-#define ID_INDICATOR_REC 59141
 #endif
 
 #endif
