@@ -92,10 +92,7 @@ private:
 class CGridBandPainter : public IPaintBands
 {
 public:
-    CGridBandPainter(Impl& grid, const RECT& client, CDC* dc, int flags)
-        : m_grid(grid), m_client(client), m_pDC(dc), m_flags(flags)
-    {
-    }
+    CGridBandPainter(Impl& grid, CDC* dc, int flags) : m_grid(grid), m_pDC(dc), m_flags(flags) {}
 
     int GetDisplayedCount(int listKind) const override
     {
@@ -135,9 +132,8 @@ public:
 
 private:
     Impl& m_grid;
-    RECT m_client; // client rectangle of the pass
-    CDC* m_pDC;    // not owned; the target
-    int m_flags;   // PaintFlags
+    CDC* m_pDC;  // not owned; the target
+    int m_flags; // PaintFlags
 };
 
 // The column's value format, else the field's own format of the row's object; null without either.
@@ -257,7 +253,7 @@ void Impl::PaintArea(const RECT& client, const RECT& update, CDC* dc, int flags)
     layout.separatorHeightPx = m_view.separatorHeightPx;
     layout.topRow = m_layout.topRow;
     layout.emptyRowHeightPx = m_pScrollingRows->GetDefaultRowHeight();
-    CGridBandPainter painter(*this, client, dc, flags);
+    CGridBandPainter painter(*this, dc, flags);
     WalkPaintBands(layout, update, painter);
 }
 
