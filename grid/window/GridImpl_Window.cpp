@@ -32,6 +32,7 @@ char TypeAheadCharacter(UINT virtualKey, bool shift, bool control)
 
 void CGrid::CGridImpl::CaptureUpdateRegion()
 {
+    m_view.wholeInvalidated = false;
     m_view.updateRects.clear();
     RECT update = {};
     if (m_marshal.pOwner->GetUpdateRect(&update, FALSE))
@@ -117,8 +118,11 @@ void CGrid::CGridImpl::HandleKey(const HandleKeyArgs&)
 
 void CGrid::CGridImpl::InvalidateAll()
 {
-    if (IsWindowLive())
-        m_marshal.pOwner->InvalidateRect(nullptr, FALSE);
+    // A burst of changes between two paints costs one call into the window system.
+    if (m_view.wholeInvalidated || !IsWindowLive())
+        return;
+    m_marshal.pOwner->InvalidateRect(nullptr, FALSE);
+    m_view.wholeInvalidated = true;
 }
 
 } // namespace GUI
