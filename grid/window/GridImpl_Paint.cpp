@@ -163,6 +163,7 @@ CFont* Impl::GetFontInForce() const
 
 void Impl::CaptureUpdateRegion()
 {
+    m_view.wholeInvalidated = false;
     m_view.updateRects.clear();
     CRgn region;
     if (!region.CreateRectRgn(0, 0, 0, 0))
