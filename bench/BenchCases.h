@@ -23,6 +23,8 @@ bool DeclareCases(CBenchRegistry& registry);
 // Install the baseline sides; false when a case they name is missing.
 bool AddListViewBaselines(CBenchRegistry& registry);
 bool AddPostMessageBaseline(CBenchRegistry& registry);
+// Install the grid's sides.
+bool AddGridSides(CBenchRegistry& registry);
 
 } // namespace QxBench
 

@@ -33,6 +33,7 @@ bool BuildRegistry(QxBench::CBenchRegistry& registry)
     bool ok = QxBench::DeclareCases(registry);
     ok &= QxBench::AddListViewBaselines(registry);
     ok &= QxBench::AddPostMessageBaseline(registry);
+    ok &= QxBench::AddGridSides(registry);
     return ok;
 }
 } // namespace

@@ -4,12 +4,14 @@
 
 #include <windows.h>
 
+class CArchive;
+
 namespace Quorix
 {
 namespace GUI
 {
 
-// A plain value with the defaults every grid starts with. NOTE: holds the fields only; no archive record yet.
+// A plain value with the defaults every grid starts with. Used on the grid's thread.
 class CEditSettings
 {
 public:
@@ -21,6 +23,22 @@ public:
     bool ShowsMarksOnHoveredCell() const { return m_marksOnHoveredCell; }
     bool ShowsMarksOnEveryCell() const { return m_marksOnEveryCell; }
     bool ContinuesAfterNavigation() const { return m_continueAfterNavigation; }
+
+    void EnableEditing(bool enable) { m_editingEnabled = enable; }
+    void SetActivationMode(int mode) { m_activationMode = mode; }
+    void AskReflectorAboutClicks(bool ask) { m_askReflectorAboutClicks = ask; }
+    void SetHoverFrameColor(COLORREF color) { m_hoverFrameColor = color; }
+    void FrameHoveredCell(bool frame) { m_frameHoveredCell = frame; }
+    void ShowMarksOnHoveredCell(bool show) { m_marksOnHoveredCell = show; }
+    void ShowMarksOnEveryCell(bool show) { m_marksOnEveryCell = show; }
+    void ContinueAfterNavigation(bool next) { m_continueAfterNavigation = next; }
+
+    bool operator==(const CEditSettings& other) const;
+    bool operator!=(const CEditSettings& other) const { return !(*this == other); }
+
+    // Version 1: BYTE enabled, int activation mode, BYTE ask, DWORD hover colour, BYTEs frame, marks on hover,
+    // marks everywhere, continue. The version rule of CHighlightSettings applies.
+    void Serialize(CArchive& ar);
 
 private:
     bool m_editingEnabled = true;                    // cells may be edited in place

@@ -3,13 +3,14 @@
 //   GridImpl.cpp          construction, destruction, Initialize, window destruction
 //   GridImpl_Sync.cpp     OnSyncMessage and the operations it carries out itself
 //   GridImpl_Timers.cpp   timer 0 arming and the timer entry
-//   GridImpl_Window.cpp   the window-side entry points (paint, size, input, editor routing)
+//   GridImpl_Window.cpp   the window-side entry points (size, input, editor routing)
+//   GridImpl_Paint.cpp    the painting loop, draw contexts, embedded-control placement, measurements
 //   GridImpl_Rows.cpp     focus and top row as the rows move them, display bookkeeping, sorting and filtering
 //   GridImpl_Notify.cpp   the WM_NOTIFY builders
 //   GridImpl_RowOps.cpp   row operations: add, insert, detach, move, remove, find, walk, cells
 //   GridImpl_RemoveItem.cpp  removal of one row with its subtree
 //   GridImpl_Header.cpp   the attached header: listening, reactions, header-band services
-//   GridImpl_Pending.cpp  the operations of painting, input, editing, exchange, printing and storage in the form
+//   GridImpl_Pending.cpp  the operations of input, editing, exchange, printing and storage in the form
 //                         they have now
 //   GridImpl_Layout.cpp   areas, row and cell rectangles, relayout, the invalidation funnel
 //   GridImpl_Scroll.cpp   top row, scroll bars, ensure-visible, the mouse wheel
@@ -117,6 +118,7 @@ struct ViewState
     CImageList* pImageList = nullptr;       // not owned; cell images
     bool stretchImages = false;             // stretch cell images to the row height
     std::list<RECT> updateRects;            // client rectangles of the WM_PAINT being handled
+    bool wholeInvalidated = false;          // the whole client area awaits its WM_PAINT
     bool highlightingEnabled = false;       // value-change highlighting
     CHighlightSettings highlight;           // how updated cells are marked
     bool separatorShown = true;             // the band between fixed and scrolling rows
@@ -285,7 +287,7 @@ public:
     void HideOffscreenControls();
     ICustomDraw* GetCustomDrawInForce() const; // the installed one, else the default
     CFont* GetFontInForce() const;             // the grid font, else the default; null when neither exists
-    // Window entry points. NOTE: layout, scrolling and input do nothing yet beyond what is listed.
+    // Window entry points. NOTE: input does nothing yet beyond what is listed.
     void HideTooltips();
     void RouteEditorCommand(WPARAM wParam, LPARAM lParam);
     bool OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

@@ -2,9 +2,11 @@
 //   opSetBackgroundImage -> posted opRebuildBackground -> RebuildBackground -> RebuildBackBuffer -> repaint
 //   Initialize, WM_SIZE -> RebuildBackground
 //   WM_SETFONT -> SetGridFont -> header height, RemeasureDefaultRowHeight -> UpdateLayout
+//   opUpdateItem -> CGridItem::Update (stamp, re-place, repaint)
 //   opHighlightRow / opHighlightCell -> expiry on the row -> ScheduleHighlightTimer (GridImpl_Timers.cpp)
 #include "grid/window/GridImpl.h"
 
+#include "grid/dispatch/UpdateRecord.h"
 #include "grid/rows/GridItem.h"
 #include "grid/rows/RowList.h"
 #include "grid/view/LayoutRules.h"
@@ -194,6 +196,15 @@ void Impl::HighlightCell(const HighlightCellArgs& args)
         return;
     }
     InvalidateItem(row, args.columnId);
+}
+
+void Impl::UpdateItem(const UpdateItemRequest& request)
+{
+    CGridItem* row = request.row;
+    if (row != nullptr ? !IsValidItem(row) : (row = GetRowAt(request.index, request.listKind)) == nullptr)
+        return;
+    // The same road as a change from the dispatcher: the row stamps the time and its list re-places and repaints.
+    row->Update(UpdateRecord{row->GetDataObject(), request.fieldId});
 }
 
 int Impl::GetUpdateAge(const UpdateAgeArgs& args) const

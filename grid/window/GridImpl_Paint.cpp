@@ -92,10 +92,7 @@ private:
 class CGridBandPainter : public IPaintBands
 {
 public:
-    CGridBandPainter(Impl& grid, const RECT& client, CDC* dc, int flags)
-        : m_grid(grid), m_client(client), m_pDC(dc), m_flags(flags)
-    {
-    }
+    CGridBandPainter(Impl& grid, CDC* dc, int flags) : m_grid(grid), m_pDC(dc), m_flags(flags) {}
 
     int GetDisplayedCount(int listKind) const override
     {
@@ -135,9 +132,8 @@ public:
 
 private:
     Impl& m_grid;
-    RECT m_client; // client rectangle of the pass
-    CDC* m_pDC;    // not owned; the target
-    int m_flags;   // PaintFlags
+    CDC* m_pDC;  // not owned; the target
+    int m_flags; // PaintFlags
 };
 
 // The column's value format, else the field's own format of the row's object; null without either.
@@ -167,6 +163,7 @@ CFont* Impl::GetFontInForce() const
 
 void Impl::CaptureUpdateRegion()
 {
+    m_view.wholeInvalidated = false;
     m_view.updateRects.clear();
     CRgn region;
     if (!region.CreateRectRgn(0, 0, 0, 0))
@@ -216,7 +213,7 @@ void Impl::OnPaint()
     const bool copyBackground = m_view.pRenderedBackground != nullptr && !IsRectEmpty(&m_view.renderedRect) &&
                                 (m_view.background.GetBlend() & 0xFF) != kOpaqueBlend;
     CBitmapDC backgroundDC(&paintDC, copyBackground ? m_view.pRenderedBackground : nullptr);
-    CBitmapDC bufferDC(&paintDC, m_view.doubleBuffering ? m_view.pBackBuffer : nullptr);
+    CBitmapDC bufferDC(&paintDC, m_view.pBackBuffer); // exists while double buffering or a picture is on
     CDC* buffer = bufferDC.Get();
     std::unique_ptr<CFontSelection> bufferFont;
     if (buffer != nullptr)
@@ -257,7 +254,7 @@ void Impl::PaintArea(const RECT& client, const RECT& update, CDC* dc, int flags)
     layout.separatorHeightPx = m_view.separatorHeightPx;
     layout.topRow = m_layout.topRow;
     layout.emptyRowHeightPx = m_pScrollingRows->GetDefaultRowHeight();
-    CGridBandPainter painter(*this, client, dc, flags);
+    CGridBandPainter painter(*this, dc, flags);
     WalkPaintBands(layout, update, painter);
 }
 
@@ -433,6 +430,31 @@ void Impl::HideOffscreenControls()
             if (adapter != nullptr)
                 adapter->Park();
         }
+    }
+}
+
+void Impl::RepositionEmbeddedControls()
+{
+    CHeader* header = m_header.pHeader;
+    for (auto it = m_edit.embeddedRows.begin(); it != m_edit.embeddedRows.end();)
+    {
+        CGridItem* row = *it;
+        const bool displayed = row->IsDisplayed();
+        if (displayed)
+            InvalidateItem(row, -1);
+        for (int i = 0; header != nullptr && i < header->GetColumnCount(); ++i)
+        {
+            CEmbeddedControlAdapter* adapter = row->GetControlAdapter(header->GetColumn(i)->GetId());
+            if (adapter == nullptr)
+                continue;
+            CWnd* control = adapter->GetWnd();
+            if (!displayed)
+                adapter->Hide();
+            else if (control != nullptr && adapter->RepaintsWithCell())
+                control->Invalidate(FALSE);
+        }
+        // A row that left the display is placed again when it is painted again.
+        it = displayed ? std::next(it) : m_edit.embeddedRows.erase(it);
     }
 }
 

@@ -3,7 +3,6 @@
 // machinery its concern still lacks; a NOTE says what it does until then.
 //   layout: the list under a point
 //   selection: counts, selected rows, select and deselect, focusable lists, selectable lists
-//   appearance: immediate row updates
 //   tooltips and editing    copy, paste, drag image    print, storage
 #include "grid/window/GridImpl.h"
 
@@ -120,21 +119,6 @@ void Impl::SetFocusableLists(int listMask)
     m_focus.focusableLists = listMask;
     if (m_focus.focusList != 0 && (listMask & m_focus.focusList) == 0)
         SetFocusRow(-1, 0, true);
-}
-
-// Appearance, background, highlighting.
-
-void Impl::UpdateItem(const UpdateItemRequest& request)
-{
-    CGridItem* row = request.row != nullptr ? request.row : GetRowAt(request.index, request.listKind);
-    if (!IsValidItem(row))
-        return;
-    // NOTE: value snapshots do not exist in this system: the row is marked and repainted.
-    if (request.fieldId >= 0)
-        row->MarkFieldUpdated(request.fieldId);
-    else
-        row->MarkUpdated();
-    InvalidateItem(row, request.fieldId);
 }
 
 // Tooltips and editing.

@@ -28,9 +28,11 @@ public:
         ++repositions;
     }
     void Park() override { ++parks; }
+    void Hide() override { ++hides; }
     RECT placed = {0, 0, 0, 0};
     int repositions = 0;
     int parks = 0;
+    int hides = 0;
 };
 
 // Paints the header band with the cursor at client x of the grid.
@@ -163,4 +165,27 @@ TEST(PaintContexts, EmbeddedControlsArePlacedInTheirCellAndParkedWhenScrolledAwa
     EXPECT_EQ(0u, world.impl->m_edit.embeddedRows.count(first));
     EXPECT_EQ(1, adapter.repositions) << "a row off screen is not placed";
     first->RemoveControlAdapter(2);
+}
+
+TEST(PaintContexts, RepositioningHidesTheControlsOfRowsThatLeftTheDisplay)
+{
+    PaintWorld world;
+    CGridItem* parent = world.Add(world.Scrolling(), 1);
+    CGridItem* child = world.Add(world.Scrolling(), parent, 2);
+    parent->Expand(false);
+    CRecordingAdapter parentAdapter;
+    CRecordingAdapter childAdapter;
+    parent->SetControlAdapter(1, &parentAdapter);
+    child->SetControlAdapter(1, &childAdapter);
+    world.RenderDirect();
+    ASSERT_EQ(2u, world.impl->m_edit.embeddedRows.size());
+
+    parent->Collapse(false);
+    world.impl->RepositionEmbeddedControls();
+    EXPECT_LE(1, childAdapter.hides) << "the collapsed child";
+    EXPECT_EQ(0, parentAdapter.hides) << "the parent is still displayed";
+    EXPECT_EQ(0u, world.impl->m_edit.embeddedRows.count(child));
+    EXPECT_EQ(1u, world.impl->m_edit.embeddedRows.count(parent));
+    child->RemoveControlAdapter(1);
+    parent->RemoveControlAdapter(1);
 }

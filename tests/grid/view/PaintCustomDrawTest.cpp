@@ -173,3 +173,21 @@ TEST(CustomDraw, AnOverriddenLineFormatDrawsEveryRowOfThePaint)
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3, 4, 5, 6, 7}), draw.lineFormat.indexes);
     world.grid.SetCustomDraw(nullptr);
 }
+
+TEST(CustomDraw, InstallingOneRemeasuresTheDefaultRowHeights)
+{
+    class CTallRows : public CCustomDraw
+    {
+    public:
+        CTallRows() : CCustomDraw(false) {}
+        int GetLineHeight(CFont*, CDC*) override { return 23; }
+    } tall;
+    PaintWorld world;
+    CGridItem* row = world.Add(world.Scrolling(), 1);
+    world.grid.SetCustomDraw(&tall);
+    EXPECT_EQ(23, world.Fixed().GetDefaultRowHeight());
+    EXPECT_EQ(23, world.Scrolling().GetDefaultRowHeight());
+    EXPECT_EQ(23, row->GetHeight()) << "existing rows take the new height";
+    EXPECT_EQ(23, world.impl->MeasureRowHeight(ListFixed));
+    EXPECT_EQ(&tall, world.grid.SetCustomDraw(nullptr)) << "handed back, not deleted";
+}

@@ -26,7 +26,7 @@ COLORREF RowColor(int listKind, long value, bool selected)
 
 COLORREF EmptyRowColor(int index)
 {
-    return RGB(0, 0, index % 2 == 0 ? 30 : 60);
+    return index % 2 == 0 ? kEvenBackColor : kOddBackColor;
 }
 
 void CProbeDraw::DrawHeader(const HeaderDrawContext& header, const GridDrawContext& grid, int)
@@ -47,8 +47,7 @@ void CProbeDraw::DrawLine(const LineDrawContext& line, const GridDrawContext& gr
     const long value = object != nullptr ? object->GetLong(kValueField) : -1;
     lines.push_back({line.listKind, line.index, value, line.previousSelected != 0, line.nextSelected != 0,
                      line.info.full, grid.rubberBand});
-    COLORREF color =
-        line.row != nullptr ? RowColor(line.listKind, value, line.IsSelected()) : EmptyRowColor(line.index);
+    COLORREF color = line.row != nullptr ? RowColor(line.listKind, value, line.IsSelected()) : line.info.backColor;
     color = RGB(GetRValue(color) + colorShift, GetGValue(color), GetBValue(color));
     grid.dc->FillSolidRect(&line.info.update, color);
 }
@@ -74,6 +73,8 @@ PaintWorld::PaintWorld() : impl(nullptr), header(new CHeader(true))
     header->SetHeight(kHeaderHeightPx); // after installing, which measures the header's own height
     grid.SetCustomDraw(&probe);
     impl->m_view.separatorHeightPx = 4;
+    impl->m_view.appearance.SetEvenBackColor(kEvenBackColor);
+    impl->m_view.appearance.SetOddBackColor(kOddBackColor);
     // Fixed heights, so the layout does not depend on the fonts of the machine.
     Fixed().SetDefaultRowHeight(kRowHeightPx, true);
     Scrolling().SetDefaultRowHeight(kRowHeightPx, true);

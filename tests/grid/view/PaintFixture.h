@@ -24,7 +24,12 @@ const int kHeaderHeightPx = 20;
 const int kRowHeightPx = 14;
 const COLORREF kHeaderColor = RGB(40, 50, 60);
 
-// The colour the probe fills a row with: real rows by value, list and selection; empty rows by index parity.
+// The fixture's appearance: row back colours by parity.
+const COLORREF kEvenBackColor = RGB(0, 0, 30);
+const COLORREF kOddBackColor = RGB(0, 0, 60);
+
+// The colour the probe fills a row with: real rows by value, list and selection; empty rows with the back colour
+// the loop gave them, which the fixture's appearance sets by the parity of the display index.
 COLORREF RowColor(int listKind, long value, bool selected);
 COLORREF EmptyRowColor(int index);
 

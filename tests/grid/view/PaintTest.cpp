@@ -100,6 +100,19 @@ TEST(PaintLoopWindow, WithoutFixedRowsNoSeparatorAndEmptyRowsStartAtTheCount)
     EXPECT_EQ(1, world.probe.lines[1].index);
 }
 
+TEST(PaintLoopWindow, ADefaultRowHeightOfZeroStillEndsThePaint)
+{
+    for (int height : {0, -3})
+    {
+        PaintWorld world;
+        world.Add(world.Scrolling(), 11);
+        world.Scrolling().SetDefaultRowHeight(height, false);
+        const std::vector<COLORREF> pixels = world.RenderDirect();
+        EXPECT_EQ(2u, world.probe.lines.size()) << "the row, then one filler row; height " << height;
+        EXPECT_EQ(EmptyRowColor(1), At(pixels, 10, kGridHeightPx - 1)) << height;
+    }
+}
+
 TEST(PaintLoopWindow, WithoutHeaderOnlyTheWindowColour)
 {
     PaintWorld world;
