@@ -426,4 +426,36 @@ TEST(Primitives, ImageStripFromAMissingResourceIsRefused)
     EXPECT_FALSE(LoadImageStrip(nullptr, 65000, false, 0));
 }
 
+TEST(Primitives, ImageStripCutsABitmapResourceIntoSquares)
+{
+    const UINT kStripId = 101; // ImageStrip.rc: red, green, blue inside magenta
+    const COLORREF magenta = RGB(255, 0, 255);
+    struct Case
+    {
+        const char* name;
+        bool masked;
+        COLORREF corner; // the blue image's corner, drawn transparently onto paper
+    };
+    const Case cases[] = {{"masked: the mask colour is transparent", true, QxTest::kPaper},
+                          {"unmasked: the mask colour turns black", false, RGB(0, 0, 0)}};
+    for (const Case& c : cases)
+    {
+        PaintWorld world;
+        CImageList list;
+        ASSERT_TRUE(LoadImageStrip(&list, kStripId, c.masked, magenta)) << c.name;
+        ASSERT_EQ(3, list.GetImageCount()) << c.name;
+        IMAGEINFO info = {};
+        ASSERT_TRUE(list.GetImageInfo(0, &info));
+        EXPECT_EQ(16, info.rcImage.right - info.rcImage.left) << c.name;
+        EXPECT_EQ(16, info.rcImage.bottom - info.rcImage.top) << c.name;
+        ImageList_Draw(list.GetSafeHandle(), 0, world.dib.GetDC(), 0, 0, ILD_TRANSPARENT);
+        ImageList_Draw(list.GetSafeHandle(), 2, world.dib.GetDC(), 20, 0, ILD_TRANSPARENT);
+        EXPECT_EQ(RGB(255, 0, 0), world.dib.GetPixel(8, 8)) << c.name;
+        EXPECT_EQ(RGB(0, 0, 255), world.dib.GetPixel(28, 8)) << c.name;
+        EXPECT_EQ(c.corner, world.dib.GetPixel(20, 0)) << c.name;
+        EXPECT_TRUE(LoadImageStrip(&list, kStripId, c.masked, magenta)) << c.name << ": loading again replaces";
+        EXPECT_EQ(3, list.GetImageCount()) << c.name;
+    }
+}
+
 } // namespace
