@@ -184,6 +184,11 @@ void Impl::SetItemHeight(CGridItem* row, int heightPx)
     UpdateLayout();
 }
 
+int Impl::GetEmptyRowHeight() const
+{
+    return std::max(m_pScrollingRows->GetDefaultRowHeight(), 1);
+}
+
 // Vertical position.
 
 int Impl::CountFittingRows(int start, bool forward, int height) const

@@ -39,8 +39,8 @@ TEST_F(ViewTest, WheelScrollsByTheConfiguredLines)
 {
     AddRows(ListScrolling, 30);
     m_impl->m_layout.wheelLines = 3;
-    m_impl->OnMouseWheel(-120);
-    EXPECT_EQ(3, m_impl->m_layout.topRow);
+    m_grid->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+    EXPECT_EQ(3, m_impl->m_layout.topRow) << "a real wheel message";
     m_impl->OnMouseWheel(60);
     EXPECT_EQ(2, m_impl->m_layout.topRow) << "half a notch of three lines is one line";
     m_impl->m_layout.wheelLines = -1;
