@@ -50,6 +50,20 @@ TEST_F(ViewTest, WheelScrollsByTheConfiguredLines)
     EXPECT_EQ(2 + ClientHeight() / kRowHeightPx - 1, m_impl->m_layout.topRow) << "one page";
 }
 
+TEST_F(ViewTest, WheelKeepsTheRubberBandAnchorOnItsRow)
+{
+    AddRows(ListScrolling, 30);
+    m_impl->m_layout.wheelLines = 2;
+    m_impl->m_band.active = true;
+    m_impl->m_band.list = ListScrolling;
+    m_impl->m_band.anchor = POINT{10, 100};
+    m_impl->OnMouseWheel(-120);
+    EXPECT_EQ(100 - 2 * kRowHeightPx, m_impl->m_band.anchor.y) << "rows moved up under the anchor";
+    m_impl->OnMouseWheel(120);
+    EXPECT_EQ(100, m_impl->m_band.anchor.y);
+    m_impl->m_band.active = false;
+}
+
 TEST_F(ViewTest, EnsureVisibleRunsNowOrByTimerFour)
 {
     AddRows(ListScrolling, 40);
