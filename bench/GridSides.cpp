@@ -11,6 +11,7 @@
 #include "grid/window/Grid.h"
 #include "grid/window/GridNotifications.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <memory>
@@ -211,16 +212,16 @@ private:
 class CExpandCollapseTrial : public IBenchTrial
 {
 public:
-    explicit CExpandCollapseTrial(int n) : m_world(n)
+    explicit CExpandCollapseTrial(int n) : m_world(n), m_children(std::min(kSubtreeRows, n - 1))
     {
-        if (!m_world.m_created || n < kSubtreeRows)
+        if (!m_world.m_created || m_children <= 0)
             return;
         CGrid& grid = m_world.m_grid;
         grid.GetHeader()->ClearSort();
         m_parent = grid.AddObject(m_world.m_objects[0].get(), AsItem(RootScrollable), nullptr);
-        for (int i = 1; i <= kSubtreeRows && m_parent != nullptr; ++i)
+        for (int i = 1; i <= m_children && m_parent != nullptr; ++i)
             grid.AddObject(m_world.m_objects[size_t(i)].get(), m_parent, nullptr);
-        for (size_t i = kSubtreeRows + 1; i < m_world.m_objects.size(); ++i)
+        for (size_t i = size_t(m_children) + 1; i < m_world.m_objects.size(); ++i)
             grid.AddObject(m_world.m_objects[i].get(), AsItem(RootScrollable), nullptr);
         CGridWorld::Pump();
     }
@@ -228,14 +229,17 @@ public:
     {
         if (m_parent == nullptr)
             return kFailed;
-        m_world.m_grid.Expand(m_parent, false);
-        const bool shown = m_world.m_grid.GetRowCount(ListScrolling) > int(m_world.m_objects.size()) - kSubtreeRows;
-        m_world.m_grid.Collapse(m_parent, false);
-        return shown ? std::nullopt : std::optional<double>(kFailed);
+        CGrid& grid = m_world.m_grid;
+        const int collapsed = grid.GetRowCount(ListScrolling);
+        grid.Expand(m_parent, false);
+        const bool shown = grid.GetRowCount(ListScrolling) == collapsed + m_children;
+        grid.Collapse(m_parent, false);
+        return shown && grid.GetRowCount(ListScrolling) == collapsed ? std::nullopt : std::optional<double>(kFailed);
     }
 
 private:
     CGridWorld m_world;
+    int m_children; // rows under the expanded one
     CGridItem* m_parent = nullptr;
 };
 
@@ -279,6 +283,10 @@ private:
     int m_n;
 };
 
+// The grid is measured up to the ListView's largest size; its sorted inserts grow too fast past it (see the
+// benchmark report).
+const int kGridMaxRows = 100000;
+
 template<class Trial> TrialFactory Make()
 {
     return [](int n) { return std::unique_ptr<IBenchTrial>(new Trial(n)); };
@@ -288,11 +296,11 @@ template<class Trial> TrialFactory Make()
 
 bool AddGridSides(CBenchRegistry& registry)
 {
-    bool ok = registry.SetSide(kCaseInsertSorted, BenchSide::Grid, Make<CInsertSortedTrial>());
-    ok &= registry.SetSide(kCaseResort, BenchSide::Grid, Make<CResortTrial>());
+    bool ok = registry.SetSide(kCaseInsertSorted, BenchSide::Grid, Make<CInsertSortedTrial>(), kGridMaxRows);
+    ok &= registry.SetSide(kCaseResort, BenchSide::Grid, Make<CResortTrial>(), kGridMaxRows);
     ok &= registry.SetSide(kCaseWorkerChanges, BenchSide::Grid, Make<CWorkerChangesTrial>());
-    ok &= registry.SetSide(kCaseExpandCollapse, BenchSide::Grid, Make<CExpandCollapseTrial>());
-    ok &= registry.SetSide(kCaseMemoryPerRow, BenchSide::Grid, Make<CMemoryPerRowTrial>());
+    ok &= registry.SetSide(kCaseExpandCollapse, BenchSide::Grid, Make<CExpandCollapseTrial>(), kGridMaxRows);
+    ok &= registry.SetSide(kCaseMemoryPerRow, BenchSide::Grid, Make<CMemoryPerRowTrial>(), kGridMaxRows);
     ok &= registry.SetSide(kCaseMemoryAppObjects, BenchSide::Grid, Make<CAppObjectsTrial>());
     return ok;
 }

@@ -172,6 +172,7 @@ void CGrid::CGridImpl::OnWindowDestroyed()
 {
     // Foreign calls see no live window from here on.
     m_marshal.window = nullptr;
+    m_view.wholeInvalidated = false;
     EndEdit(kEndEditReasonDestroy);
     if (m_exchange.dropTargetRegistered)
     {

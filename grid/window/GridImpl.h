@@ -115,6 +115,7 @@ struct ViewState
     CImageList* pImageList = nullptr;       // not owned; cell images
     bool stretchImages = false;             // stretch cell images to the row height
     std::list<RECT> updateRects;            // client rectangles of the WM_PAINT being handled
+    bool wholeInvalidated = false;          // the whole client area awaits its WM_PAINT
     bool highlightingEnabled = false;       // value-change highlighting
     CHighlightSettings highlight;           // how updated cells are marked
     bool separatorShown = true;             // the band between fixed and scrolling rows

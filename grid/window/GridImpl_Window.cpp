@@ -24,6 +24,7 @@ void CGrid::CGridImpl::CaptureUpdateRegion()
 {
     // A direct ensure-visible may scroll again once the last scroll reached the screen.
     m_layout.paintedSinceScroll = 1;
+    m_view.wholeInvalidated = false;
     m_view.updateRects.clear();
     RECT update = {};
     if (m_marshal.pOwner->GetUpdateRect(&update, FALSE))
