@@ -430,6 +430,9 @@ public:
     void GetRowRect(CRowList* list, int index, RECT& out) const;
     // The row's whole rectangle, also above the top row or below the area; false for a row not displayed.
     bool GetRowFullRect(CRowList* list, int index, RECT& out) const;
+    // The height of the empty rows painted below the last row: the scrolling list's default row height, at least
+    // 1 px, so that a default of 0 or less (set or loaded) cannot stall a loop that fills the area with them.
+    int GetEmptyRowHeight() const;
     // Rows of the scrolling list from start whose heights sum to at most height; 0 for a start out of range.
     int CountFittingRows(int start, bool forward, int height) const;
     // Repaints from the top of the row at index down to the bottom of the list's area.

@@ -184,6 +184,11 @@ void Impl::SetItemHeight(CGridItem* row, int heightPx)
     UpdateLayout();
 }
 
+int Impl::GetEmptyRowHeight() const
+{
+    return std::max(m_pScrollingRows->GetDefaultRowHeight(), 1);
+}
+
 // Vertical position.
 
 int Impl::CountFittingRows(int start, bool forward, int height) const
@@ -323,12 +328,17 @@ void Impl::OnResized()
 
 void Impl::InvalidateClient(const RECT* rect)
 {
-    if (IsWindowLive())
-        m_marshal.pOwner->InvalidateRect(rect, FALSE);
+    // Once the whole client waits for a paint, smaller parts add nothing.
+    if (m_view.wholeInvalidated || !IsWindowLive())
+        return;
+    m_marshal.pOwner->InvalidateRect(rect, FALSE);
+    if (rect == nullptr)
+        m_view.wholeInvalidated = true;
 }
 
 void Impl::InvalidateAll()
 {
+    // A burst of changes between two paints costs one call into the window system.
     InvalidateClient(nullptr);
 }
 

@@ -2,9 +2,15 @@
 // the background picture and the back buffer.
 #include "ViewFixture.h"
 
+#include "grid/header/Column.h"
+#include "grid/header/Header.h"
 #include "grid/rows/GridItem.h"
 #include "grid/rows/RowList.h"
+#include "support/DibSection.h"
 #include "support/PumpUntil.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace Quorix::GUI;
 using namespace QxTest;
@@ -89,6 +95,19 @@ TEST_F(ViewTest, SetItemHeightTakesOnlyNewPositiveHeights)
     EXPECT_EQ(kRowHeightPx + 35, RowRect(ListScrolling, 2).top) << "the next row moved down";
 }
 
+TEST_F(ViewTest, RowsOfNoHeightKeepEveryWalkFinite)
+{
+    m_impl->m_pScrollingRows->SetDefaultRowHeight(0, true);
+    EXPECT_EQ(1, m_impl->GetEmptyRowHeight()) << "empty rows are never 0 px tall";
+    m_impl->m_pScrollingRows->SetDefaultRowHeight(-7, true);
+    EXPECT_EQ(1, m_impl->GetEmptyRowHeight());
+    AddRows(ListScrolling, 5, 0);
+    EXPECT_EQ(4, m_impl->GetLastVisibleIndex(ListScrolling)) << "rows of 0 px all start above the bottom";
+    EXPECT_EQ(5, m_impl->GetRowsPerPage(true));
+    m_grid->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    EXPECT_EQ(0, m_impl->m_layout.topRow) << "everything fits";
+}
+
 TEST_F(ViewTest, ManyDisplayChangesPostOneRelayout)
 {
     AddRows(ListScrolling, 1);
@@ -131,4 +150,92 @@ TEST_F(ViewTest, BackBufferFollowsPictureAndSwitch)
     EXPECT_EQ(nullptr, m_impl->m_view.pBackBuffer);
     PumpPending();
     m_impl->SetBackgroundImage(CBackgroundImage());
+}
+
+namespace
+{
+
+// Copies a device bitmap into a DIB section for reading.
+void CopyBitmap(CBitmap& bitmap, CDibSection& dib)
+{
+    HDC source = CreateCompatibleDC(dib.GetDC());
+    HGDIOBJ old = SelectObject(source, static_cast<HBITMAP>(bitmap));
+    BitBlt(dib.GetDC(), 0, 0, dib.GetWidth(), dib.GetHeight(), source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+} // namespace
+
+TEST_F(ViewTest, BackgroundIsRenderedOncePerSize)
+{
+    const int w = 100;
+    const int h = 30;
+    std::vector<DWORD> bits(static_cast<size_t>(w * h), 0x00FF0000); // red, as 0x00RRGGBB
+    for (int x = 0; x < w; ++x)
+        bits[static_cast<size_t>(x)] = 0x000000FF; // a blue top line shows where each copy starts
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateBitmap(w, h, 1, 32, bits.data()));
+    CBackgroundImage image;
+    image.SetBitmap(&picture);
+    RECT client = {};
+    m_grid->GetClientRect(&client);
+    CDibSection dib(client.right, client.bottom);
+    ASSERT_TRUE(dib.IsValid());
+    struct Case
+    {
+        const char* name;
+        int mode;
+        POINT at;
+        COLORREF expected;
+    } const kCases[] = {
+        {"tiled: the second row of copies starts at y 30", 2, {150, 30}, RGB(0, 0, 255)},
+        {"tiled: inside a copy", 2, {150, 45}, RGB(255, 0, 0)},
+        {"stretched: the picture fills the client", 1, {client.right - 2, client.bottom - 2}, RGB(255, 0, 0)},
+        {"centred: the picture sits in the middle", 0, {client.right / 2, client.bottom / 2}, RGB(255, 0, 0)},
+    };
+    for (const Case& c : kCases)
+    {
+        image.SetMode(c.mode);
+        m_impl->SetBackgroundImage(image);
+        m_impl->RebuildBackground();
+        ASSERT_NE(nullptr, m_impl->m_view.pRenderedBackground) << c.name;
+        dib.Fill(RGB(0, 255, 0));
+        CopyBitmap(*m_impl->m_view.pRenderedBackground, dib);
+        EXPECT_TRUE(ColorsNear(c.expected, dib.GetPixel(c.at.x, c.at.y), 1)) << c.name;
+    }
+    PumpPending();
+    m_impl->SetBackgroundImage(CBackgroundImage());
+    m_impl->RebuildBackground();
+}
+
+TEST_F(ViewTest, HorizontalBarCountsPixelsAndStepsByColumns)
+{
+    CHeader header(false);
+    const int widths[] = {50, 80, 300, 60};
+    for (int id = 0; id < 4; ++id)
+        ASSERT_TRUE(
+            header.AddColumn(new CColumn(id, "c", widths[id], 0, false, -1, -1, nullptr, nullptr, nullptr, "")));
+    header.SetFixedColumnCount(1);
+    m_grid->SetHeader(&header);
+    header.SetHeight(18); // after installing, which measures the header with the grid's font
+    AddRows(ListScrolling, 5);
+    SCROLLINFO bar = {};
+    bar.cbSize = sizeof(bar);
+    bar.fMask = SIF_ALL;
+    GetScrollInfo(m_grid->m_hWnd, SB_HORZ, &bar);
+    EXPECT_EQ(489, bar.nMax) << "fixed plus scrolling width, less one";
+    RECT scrolling = {};
+    m_impl->GetScrollableArea(scrolling);
+    EXPECT_EQ(static_cast<UINT>(scrolling.right - scrolling.left), bar.nPage);
+    EXPECT_EQ(18, scrolling.top) << "below the header band";
+    m_grid->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+    EXPECT_EQ(80, m_impl->GetScrollPos(SB_HORZ, false));
+    m_grid->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+    const int lastPos = bar.nMax - static_cast<int>(bar.nPage) + 1;
+    EXPECT_EQ(std::min(380, lastPos), m_impl->GetScrollPos(SB_HORZ, false))
+        << "past the wide column in one step (the bar stops at its last position)";
+    m_grid->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
+    EXPECT_EQ(0, m_impl->GetScrollPos(SB_HORZ, false));
+    m_grid->SetHeader(nullptr);
 }

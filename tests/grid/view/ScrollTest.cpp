@@ -39,8 +39,8 @@ TEST_F(ViewTest, WheelScrollsByTheConfiguredLines)
 {
     AddRows(ListScrolling, 30);
     m_impl->m_layout.wheelLines = 3;
-    m_impl->OnMouseWheel(-120);
-    EXPECT_EQ(3, m_impl->m_layout.topRow);
+    m_grid->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+    EXPECT_EQ(3, m_impl->m_layout.topRow) << "a real wheel message";
     m_impl->OnMouseWheel(60);
     EXPECT_EQ(2, m_impl->m_layout.topRow) << "half a notch of three lines is one line";
     m_impl->m_layout.wheelLines = -1;
@@ -48,6 +48,20 @@ TEST_F(ViewTest, WheelScrollsByTheConfiguredLines)
     EXPECT_EQ(2, m_impl->m_layout.topRow) << "half a notch in page mode does nothing";
     m_impl->OnMouseWheel(-120);
     EXPECT_EQ(2 + ClientHeight() / kRowHeightPx - 1, m_impl->m_layout.topRow) << "one page";
+}
+
+TEST_F(ViewTest, WheelKeepsTheRubberBandAnchorOnItsRow)
+{
+    AddRows(ListScrolling, 30);
+    m_impl->m_layout.wheelLines = 2;
+    m_impl->m_band.active = true;
+    m_impl->m_band.list = ListScrolling;
+    m_impl->m_band.anchor = POINT{10, 100};
+    m_impl->OnMouseWheel(-120);
+    EXPECT_EQ(100 - 2 * kRowHeightPx, m_impl->m_band.anchor.y) << "rows moved up under the anchor";
+    m_impl->OnMouseWheel(120);
+    EXPECT_EQ(100, m_impl->m_band.anchor.y);
+    m_impl->m_band.active = false;
 }
 
 TEST_F(ViewTest, EnsureVisibleRunsNowOrByTimerFour)
