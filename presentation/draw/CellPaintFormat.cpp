@@ -9,6 +9,7 @@
 #include "grid/rows/GridItem.h"
 #include "grid/view/EditSettings.h"
 #include "grid/view/GridAppearance.h"
+#include "grid/window/Grid.h"
 #include "mfc/afxwin.h"
 #include "presentation/draw/DrawContexts.h"
 #include "presentation/draw/PaintFormatRegistry.h"
@@ -246,7 +247,7 @@ void CCellPaintFormat::UpdateHighlight(const CellDrawContext& cell, const GridDr
         return;
     const CHighlightSettings& settings = cell.info.highlight;
     const int duration = settings.GetDuration();
-    const int age = GetCellUpdateAge(*cell.line, cell.column->GetId());
+    const int age = GetCellUpdateAge(grid, *cell.line, cell.column->GetId());
     if (duration <= 0 || age < 0 || age >= duration)
         return;
     int remaining = duration - age;
@@ -254,7 +255,10 @@ void CCellPaintFormat::UpdateHighlight(const CellDrawContext& cell, const GridDr
     const bool fades = style >= 7 && style <= 9;
     if (fades && settings.GetRepaintInterval() > 0)
         remaining = std::min(remaining, settings.GetRepaintInterval());
-    RequestCellRepaint(*cell.line, cell.column->GetId(), remaining);
+    if (grid.grid != nullptr)
+        grid.grid->HighlightCell(cell.line->index, cell.line->listKind, cell.column->GetId(), remaining);
+    else
+        RequestCellRepaint(*cell.line, cell.column->GetId(), remaining);
 }
 
 void CCellPaintFormat::DrawBackground(const CellDrawContext& cell, const GridDrawContext& grid, int flags)

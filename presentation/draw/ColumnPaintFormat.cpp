@@ -126,7 +126,9 @@ void CColumnPaintFormat::DrawFace(const ColumnDrawContext& column, const GridDra
     // The two pressed states look alike here; a derived format may tell them apart.
     const COLORREF face = GetSysColor(column.state == 0 ? COLOR_BTNFACE : COLOR_BTNHIGHLIGHT);
     FillRectClipped(column.visible, face, grid);
-    grid.dc->Draw3dRect(&column.full, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    // The header filler's rectangles are empty (right edge 0): a frame of them would cross the whole band.
+    if (!IsRectEmpty(&column.full))
+        grid.dc->Draw3dRect(&column.full, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
 }
 
 void CColumnPaintFormat::DrawSortMark(const ColumnDrawContext& column, const GridDrawContext& grid, int)

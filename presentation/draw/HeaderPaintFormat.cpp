@@ -8,6 +8,7 @@
 #include "mfc/afxwin.h"
 #include "presentation/draw/CustomDraw.h"
 #include "presentation/draw/DrawContexts.h"
+#include "presentation/draw/HiddenStrip.h"
 #include "presentation/draw/PaintFormatRegistry.h"
 
 #include <algorithm>
@@ -105,16 +106,10 @@ void CHeaderPaintFormat::Draw(const HeaderDrawContext& header, const GridDrawCon
         context.imageIndex = column->GetHeaderImageIndex();
         context.textColor = header.textColor;
 
-        const RECT strip = Intersection(RECT{r.left, visible.top, visible.left, visible.bottom}, grid.update);
-        const bool hidden = !IsRectEmpty(&strip);
-        if (hidden)
-            grid.dc->ExcludeClipRect(&strip);
-        customDraw->DrawColumnHeader(context, grid, flags);
-        if (hidden)
         {
-            HRGN region = CreateRectRgnIndirect(&strip);
-            ExtSelectClipRgn(grid.dc->GetSafeHdc(), region, RGN_OR);
-            DeleteObject(region);
+            const RECT strip = {r.left, visible.top, visible.left, visible.bottom};
+            CHiddenStrip hidden(grid.dc, Intersection(strip, grid.update));
+            customDraw->DrawColumnHeader(context, grid, flags);
         }
         x = r.right;
         column = model->HitTest(grid.grid, x, 0);

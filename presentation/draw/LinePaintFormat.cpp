@@ -9,6 +9,7 @@
 #include "mfc/afxwin.h"
 #include "presentation/draw/CustomDraw.h"
 #include "presentation/draw/DrawContexts.h"
+#include "presentation/draw/HiddenStrip.h"
 #include "presentation/draw/PaintFormatRegistry.h"
 
 #include <algorithm>
@@ -38,33 +39,6 @@ RECT Intersection(const RECT& a, const RECT& b)
     IntersectRect(&out, &a, &b);
     return out;
 }
-
-// The strip of a scrolled column that lies under the fixed columns, kept out of the DC's clipping region
-// while the column is drawn and given back afterwards.
-class CHiddenStrip
-{
-public:
-    CHiddenStrip(CDC* dc, const RECT& strip) : m_dc(dc), m_strip(strip)
-    {
-        if (IsActive())
-            m_dc->ExcludeClipRect(&m_strip);
-    }
-    ~CHiddenStrip()
-    {
-        if (!IsActive())
-            return;
-        HRGN region = CreateRectRgnIndirect(&m_strip);
-        ExtSelectClipRgn(m_dc->GetSafeHdc(), region, RGN_OR);
-        DeleteObject(region);
-    }
-    CHiddenStrip(const CHiddenStrip&) = delete;
-    CHiddenStrip& operator=(const CHiddenStrip&) = delete;
-
-private:
-    bool IsActive() const { return m_dc != nullptr && !IsRectEmpty(&m_strip); }
-    CDC* m_dc;    // not owned
-    RECT m_strip; // client coordinates
-};
 
 } // namespace
 

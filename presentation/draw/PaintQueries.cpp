@@ -1,5 +1,5 @@
-// The grid queries of the paint formats. They read the header and the rows the draw contexts carry; the grid
-// window itself is asked only for its switches.
+// The grid queries of the paint formats, through the grid's public operations (the context's header and rows
+// stand in when a context names no grid).
 #include "presentation/draw/PaintQueries.h"
 
 #include "grid/header/Header.h"
@@ -8,6 +8,7 @@
 #include "grid/rows/GridItem.h"
 #include "grid/rows/RowList.h"
 #include "grid/rows/RowTypes.h"
+#include "grid/view/BackgroundImage.h"
 #include "grid/view/EditSettings.h"
 #include "grid/view/GridAppearance.h"
 #include "grid/window/Grid.h"
@@ -29,6 +30,13 @@ const int kAllFieldsId = -1;
 bool IsGridListKind(int kind)
 {
     return kind == ListFixed || kind == ListScrolling;
+}
+
+// The grid whose list holds the row; null for a detached row.
+CGrid* RowGrid(CGridItem* row)
+{
+    CRowList* list = row->GetRowList();
+    return list != nullptr && IsGridListKind(list->GetKind()) ? list->GetGrid() : nullptr;
 }
 
 const int kOpaqueBlend = 255;
@@ -60,22 +68,20 @@ COLORREF GetDropMarkerColor(const GridDrawContext& grid)
     return options != nullptr ? options->GetMarkerColor() : CDragOptions().GetMarkerColor();
 }
 
-int GetBackgroundBlend(const GridDrawContext& /*grid*/)
+int GetBackgroundBlend(const GridDrawContext& grid)
 {
-    // NOTE: the grid does not offer its background record to the formats yet, so cell backgrounds are
-    // painted opaque over a background picture.
-    return kOpaqueBlend;
+    CBackgroundImage* image = grid.grid != nullptr ? grid.grid->GetBackgroundImage() : nullptr;
+    return image != nullptr ? image->GetBlend() : kOpaqueBlend;
 }
 
 int FindSortLevel(const GridDrawContext& grid, int columnId)
 {
-    // The grid's sort levels are its header's; reading them here spares a round trip per cell.
-    if (grid.header == nullptr)
-        return -1;
-    const int count = grid.header->GetSortLevelCount();
+    // Without a grid (measuring, tests) the context's header stands in for the grid's.
+    const int count = grid.grid != nullptr ? grid.grid->GetSortLevelCount()
+                                           : (grid.header != nullptr ? grid.header->GetSortLevelCount() : 0);
     for (int level = 0; level < count; ++level)
     {
-        const CSortInfo info = grid.header->GetSortInfo(level);
+        const CSortInfo info = grid.grid != nullptr ? grid.grid->GetSortLevel(level) : grid.header->GetSortInfo(level);
         if (info.m_columnId == kNoColumnId)
             return -1;
         if (info.m_columnId == columnId)
@@ -86,6 +92,8 @@ int FindSortLevel(const GridDrawContext& grid, int columnId)
 
 CColumn* GetTreeColumn(const GridDrawContext& grid)
 {
+    if (grid.grid != nullptr)
+        return grid.grid->GetTreeColumn();
     return grid.header != nullptr ? grid.header->GetTreeColumn() : nullptr;
 }
 
@@ -99,39 +107,30 @@ bool IsTreeButtonAlwaysOn(const GridDrawContext& grid)
     return grid.grid != nullptr && grid.grid->IsTreeButtonAlwaysShown();
 }
 
-int GetCellUpdateAge(const LineDrawContext& line, int columnId)
+int GetCellUpdateAge(const GridDrawContext& grid, const LineDrawContext& line, int columnId)
 {
     if (line.row == nullptr)
         return -1;
+    CGrid* owner = grid.grid != nullptr ? grid.grid : RowGrid(line.row);
+    if (owner != nullptr)
+        return owner->GetUpdateAge(line.index, line.listKind, columnId);
     if (columnId == kNoColumnId || columnId == kAllFieldsId)
         return line.row->GetAge();
     return line.row->GetFieldAge(columnId);
 }
 
-int GetListRowCount(const LineDrawContext& line, int listKind)
+int GetListRowCount(const GridDrawContext& grid, int listKind)
 {
-    // NOTE: an empty row below the last one carries no row to reach its list through, so it answers 0.
-    if (line.row == nullptr || line.row->GetRowList() == nullptr)
+    if (grid.grid == nullptr || !IsGridListKind(listKind))
         return 0;
-    CRowList* list = line.row->GetRowList();
-    if (list->GetKind() != listKind || !IsGridListKind(listKind))
-        return 0;
-    return list->GetRowCount();
+    return grid.grid->GetRowCount(listKind);
 }
 
 void RequestCellRepaint(const LineDrawContext& line, int columnId, int ms)
 {
-    if (line.row == nullptr || !IsGridListKind(line.row->GetListKind()))
-        return;
-    // NOTE: only the row's expiry is set here; the highlight timer and the immediate repaint for 0 or less
-    // come with the grid's own highlight operation.
-    if (ms > 0)
-    {
-        if (columnId == kNoColumnId || columnId == kAllFieldsId)
-            line.row->SetHighlight(ms);
-        else
-            line.row->SetFieldHighlight(columnId, ms);
-    }
+    CGrid* owner = line.row != nullptr ? RowGrid(line.row) : nullptr;
+    if (owner != nullptr)
+        owner->HighlightCell(line.row, columnId, ms);
 }
 
 } // namespace GUI

@@ -29,10 +29,10 @@ COLORREF GetDropMarkerColor(const GridDrawContext& grid);
 // Alpha of cell backgrounds over the background picture; 255 paints them opaque.
 int GetBackgroundBlend(const GridDrawContext& grid);
 
-// The sort level (0-based) whose column is columnId in the grid's attached header; -1 when none. Levels are
-// read in order and a missing level ends the search.
+// The grid's sort level (0-based) whose column is columnId; -1 when none. Levels are read in order and a
+// missing level ends the search.
 int FindSortLevel(const GridDrawContext& grid, int columnId);
-// The grid's tree column: the header's, null without a header.
+// The grid's tree column; null without a header or a visible column.
 CColumn* GetTreeColumn(const GridDrawContext& grid);
 // The grid's value-change highlighting switch; false without a grid.
 bool IsHighlightingOn(const GridDrawContext& grid);
@@ -40,10 +40,11 @@ bool IsHighlightingOn(const GridDrawContext& grid);
 bool IsTreeButtonAlwaysOn(const GridDrawContext& grid);
 // Milliseconds since the line's row (columnId -1 or -2) or that field of it was last updated; -1 never or
 // without a row.
-int GetCellUpdateAge(const LineDrawContext& line, int columnId);
-// Rows displayed by the list of the given kind of the line's grid; 0 when it cannot be told.
-int GetListRowCount(const LineDrawContext& line, int listKind);
-// Asks for the line's cell to be repainted after ms (at once for 0 or less); nothing for a row outside a grid.
+int GetCellUpdateAge(const GridDrawContext& grid, const LineDrawContext& line, int columnId);
+// Rows displayed by the grid's list of the kind; 0 without a grid.
+int GetListRowCount(const GridDrawContext& grid, int listKind);
+// Asks the row's grid to repaint the line's cell after ms (at once for 0 or less); nothing for a row outside a
+// grid.
 void RequestCellRepaint(const LineDrawContext& line, int columnId, int ms);
 
 } // namespace GUI

@@ -452,7 +452,7 @@ void DrawDropMarkerBar(const CellDrawContext& cell, COLORREF colour, const GridD
     const LineDrawContext& line = *cell.line;
     const CDropPosition& pos = grid.dropPosition;
     const int target = pos.GetIndex();
-    if (line.listKind != pos.GetList() || target < 0 || target >= GetListRowCount(line, pos.GetList()))
+    if (line.listKind != pos.GetList() || target < 0 || target >= GetListRowCount(grid, pos.GetList()))
         return;
     if (line.index != target && line.index != target + 1)
         return;
@@ -490,7 +490,7 @@ void DrawDropTargetArrows(const CellDrawContext& cell, COLORREF colour, const Gr
     const CDropPosition& pos = grid.dropPosition;
     const int parent = pos.GetParentIndex();
     if (parent != line.index || line.listKind != pos.GetList() || parent < 0 ||
-        parent >= GetListRowCount(line, pos.GetList()))
+        parent >= GetListRowCount(grid, pos.GetList()))
         return;
     if (cell.info.visible.left != line.info.visible.left)
         return;

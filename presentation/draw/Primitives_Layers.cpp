@@ -41,12 +41,12 @@ COLORREF Mix(COLORREF colour, const CAlphaColor& layer)
 }
 
 // Age of the cell's update when it still counts as highlighted; -1 otherwise.
-int HighlightAge(const CellDrawContext& cell, int columnId)
+int HighlightAge(const CellDrawContext& cell, const GridDrawContext& grid, int columnId)
 {
     const int duration = cell.info.highlight.GetDuration();
     if (cell.line == nullptr || duration <= 0)
         return -1;
-    const int age = GetCellUpdateAge(*cell.line, columnId);
+    const int age = GetCellUpdateAge(grid, *cell.line, columnId);
     return age >= 0 && age < duration ? age : -1;
 }
 
@@ -83,7 +83,7 @@ CAlphaColor HighlightTextLayer(const CellDrawContext& cell, const GridDrawContex
 {
     if ((flags & PaintHighlight) == 0 || !IsHighlightingOn(grid) || cell.column == nullptr)
         return CAlphaColor();
-    const int age = HighlightAge(cell, cell.column->GetId());
+    const int age = HighlightAge(cell, grid, cell.column->GetId());
     if (age < 0)
         return CAlphaColor();
     const CHighlightSettings& h = cell.info.highlight;
@@ -105,11 +105,11 @@ CAlphaColor HighlightTextLayer(const CellDrawContext& cell, const GridDrawContex
     }
 }
 
-CAlphaColor HighlightBackLayer(const CellDrawContext& cell, const GridDrawContext& /*grid*/, int flags)
+CAlphaColor HighlightBackLayer(const CellDrawContext& cell, const GridDrawContext& grid, int flags)
 {
     if ((flags & PaintHighlight) == 0)
         return CAlphaColor();
-    const int age = HighlightAge(cell, cell.column != nullptr ? cell.column->GetId() : kWholeRowId);
+    const int age = HighlightAge(cell, grid, cell.column != nullptr ? cell.column->GetId() : kWholeRowId);
     if (age < 0)
         return CAlphaColor();
     const CHighlightSettings& h = cell.info.highlight;

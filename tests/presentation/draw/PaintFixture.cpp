@@ -26,11 +26,13 @@ PaintWorld::PaintWorld() : header(false), dib(kDibWidthPx, kDibHeightPx), dc(new
     header.AddColumn(new CColumn(kThirdColumn, "Third", 40, AlignAuto, false, -1, -1, nullptr, nullptr, nullptr, ""));
     dc->Attach(dib.GetDC());
     dib.Fill(kPaper);
+    grid.SetHeader(&header);
 }
 
 PaintWorld::~PaintWorld()
 {
     dc->Detach();
+    grid.SetHeader(nullptr);
     CGrid::CGridImpl* impl = CGridRegistry::Instance().Find(&grid);
     CGridItem* root = impl->m_pScrollingRows->GetRoot();
     while (!root->GetChildren().empty())
