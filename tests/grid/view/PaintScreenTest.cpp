@@ -92,6 +92,8 @@ TEST(PaintScreen, ScreenshotOfATestGrid)
     PaintWorld world;
     CCustomDraw draw(false);
     UseDefaultDrawing(world, &draw);
+    world.impl->m_view.appearance.SetEvenBackColor(RGB(255, 255, 255));
+    world.impl->m_view.appearance.SetOddBackColor(RGB(238, 243, 250));
     world.header->SetTreeColumn(1);
     CGridItem* parent = world.Add(world.Fixed(), 1);
     world.Add(world.Fixed(), parent, 2);
