@@ -539,7 +539,6 @@ private:
     // Painting helpers (GridImpl_Paint.cpp).
     void FillGridContext(GridDrawContext& context, CHeader* header, const RECT& update, CDC* dc) const;
     void FillHeaderContext(HeaderDrawContext& context, CHeader* header) const;
-    int GetScrollingAreaTop() const; // client y where the scrolling rows begin
     RECT GetRubberBandRect() const;  // normalized; {-1, -1, -1, -1} without an active band
     void ParityColors(int index, COLORREF& text, COLORREF& back) const;
 };

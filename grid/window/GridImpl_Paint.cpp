@@ -314,24 +314,17 @@ void Impl::PaintHeader(CHeader* header, const RECT& band, const RECT& update, CD
         customDraw->DrawHeader(context, grid, flags);
 }
 
-int Impl::GetScrollingAreaTop() const
-{
-    int top = m_header.pHeader != nullptr && m_header.headerShown ? m_header.pHeader->GetHeight() : 0;
-    const int fixedCount = m_pFixedRows->GetRowCount();
-    for (int i = 0; i < fixedCount; ++i)
-        top += std::max(m_pFixedRows->GetRow(i)->GetHeight(), 0);
-    if (m_view.separatorShown && m_view.separatorHeightPx > 0 && fixedCount > 0)
-        top += m_view.separatorHeightPx;
-    return top;
-}
-
 RECT Impl::GetRubberBandRect() const
 {
     if (!m_band.active)
         return RECT{-1, -1, -1, -1};
     POINT anchor = m_band.anchor;
     if (m_band.list == ListScrolling)
-        anchor.y = std::max(anchor.y, static_cast<LONG>(GetScrollingAreaTop()));
+    {
+        RECT area = {};
+        GetScrollableArea(area);
+        anchor.y = std::max(anchor.y, area.top);
+    }
     return Normalized(anchor, m_band.current);
 }
 

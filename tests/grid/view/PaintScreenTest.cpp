@@ -50,7 +50,37 @@ bool SavePng(const std::vector<COLORREF>& pixels, const std::string& name)
     return WritePng(ArtifactPath(name), kGridWidthPx, kGridHeightPx, rgba);
 }
 
+// Live GDI objects of the process: handle values probed with GetObjectType.
+int CountGdiObjects()
+{
+    int count = 0;
+    for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle)
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0)
+            ++count;
+    return count;
+}
+
 } // namespace
+
+TEST(PaintScreen, RepaintingLeavesNoGdiObjectsBehind)
+{
+    PaintWorld world;
+    CCustomDraw draw(false);
+    UseDefaultDrawing(world, &draw);
+    for (long v = 1; v <= 8; ++v)
+        world.Add(world.Scrolling(), v);
+    world.Add(world.Fixed(), 20);
+    world.Repaint();
+    const int before = CountGdiObjects();
+    for (int i = 0; i < 5; ++i)
+    {
+        world.Repaint();
+        world.impl->GetOptimalColumnWidth(-1, 0, 1);
+        world.impl->MeasureHeaderHeight();
+    }
+    EXPECT_EQ(before, CountGdiObjects());
+    world.grid.SetCustomDraw(nullptr);
+}
 
 TEST(PaintScreen, EachVisibleColumnHeaderAndTheFillerGoBackToTheCustomDraw)
 {
@@ -92,6 +122,8 @@ TEST(PaintScreen, ScreenshotOfATestGrid)
     PaintWorld world;
     CCustomDraw draw(false);
     UseDefaultDrawing(world, &draw);
+    world.impl->m_view.appearance.SetEvenBackColor(RGB(255, 255, 255));
+    world.impl->m_view.appearance.SetOddBackColor(RGB(238, 243, 250));
     world.header->SetTreeColumn(1);
     CGridItem* parent = world.Add(world.Fixed(), 1);
     world.Add(world.Fixed(), parent, 2);
