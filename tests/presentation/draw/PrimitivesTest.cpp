@@ -260,6 +260,46 @@ TEST(Primitives, DropMarkerBarSitsBetweenTheTwoRowsOrOnTopOfTheTarget)
     }
 }
 
+TEST(Primitives, DropTargetArrowsPointInwardOnTheParentRowsFirstCell)
+{
+    struct Case
+    {
+        const char* name;
+        int row;
+        int columnId;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"first cell of the parent row", 1, QxTest::kTextColumn, true},
+        {"another cell of the parent row", 1, QxTest::kNumberColumn, false},
+        {"another row", 2, QxTest::kTextColumn, false},
+    };
+    for (const Case& c : cases)
+    {
+        PaintWorld world;
+        for (int i = 0; i < 3; ++i)
+            world.Add("r", i);
+        GridDrawContext grid = world.Grid();
+        grid.dropPosition = CDropPosition(ListScrolling, 2, true, 1);
+        const LineDrawContext line = world.Line(c.row);
+        const CellDrawContext cell = world.Cell(line, c.columnId);
+        DrawDropTargetArrows(cell, kMarkColour, grid);
+        // Row 1, column {0, 60}: the right-pointing triangle in {4, 18, 16, 30}, the left-pointing one in
+        // {44, 18, 56, 30}.
+        EXPECT_EQ(c.drawn, world.dib.GetPixel(6, 24) == kMarkColour) << c.name;
+        EXPECT_EQ(c.drawn, world.dib.GetPixel(54, 24) == kMarkColour) << c.name;
+        if (c.drawn)
+        {
+            EXPECT_EQ(QxTest::kPaper, world.dib.GetPixel(15, 19)) << c.name << ": outside the tip's slope";
+            EXPECT_EQ(QxTest::kPaper, world.dib.GetPixel(30, 24)) << c.name << ": between the arrows";
+        }
+        else
+        {
+            EXPECT_EQ(200 * 160, QxTest::CountNear(world.dib, RECT{0, 0, 200, 160}, QxTest::kPaper, 0)) << c.name;
+        }
+    }
+}
+
 TEST(Primitives, ColourLayersMixInTheirOrder)
 {
     PaintWorld world;
