@@ -6,6 +6,7 @@
 #include "grid/header/SortInfo.h"
 #include "mfc/afxwin.h"
 #include "presentation/draw/DrawContexts.h"
+#include "presentation/draw/GdiCache.h"
 #include "presentation/draw/PaintFormatRegistry.h"
 #include "presentation/draw/Primitives.h"
 
@@ -140,7 +141,8 @@ void CColumnPaintFormat::DrawSortMark(const ColumnDrawContext& column, const Gri
         return;
     const bool descending = header->GetSortInfo(level).m_descending;
     HDC dc = grid.dc->GetSafeHdc();
-    HPEN pen = CreatePen(PS_SOLID, 0, GetSysColor(COLOR_BTNSHADOW));
+    HPEN pen = grid.gdiCache != nullptr ? grid.gdiCache->GetPen(CGdiCache::HairPen, GetSysColor(COLOR_BTNSHADOW))
+                                        : CGdiCache::CreatePen(CGdiCache::HairPen, GetSysColor(COLOR_BTNSHADOW));
     {
         CScopedSelect selectPen(dc, pen);
         CScopedSelect selectBrush(dc, GetSysColorBrush(COLOR_BTNSHADOW));
@@ -173,7 +175,8 @@ void CColumnPaintFormat::DrawSortMark(const ColumnDrawContext& column, const Gri
         SelectObject(dc, GetSysColorBrush(COLOR_BTNSHADOW));
         Polygon(dc, triangle, 3);
     }
-    DeleteObject(pen);
+    if (grid.gdiCache == nullptr)
+        DeleteObject(pen);
 }
 
 void CColumnPaintFormat::DrawCaption(const ColumnDrawContext& column, const GridDrawContext& grid, int flags)

@@ -28,6 +28,7 @@ namespace GUI
 {
 
 class CColumn;
+class CGdiCache;
 class CGrid;
 class CGridItem;
 class CHeader;
@@ -74,6 +75,7 @@ struct GridDrawContext
     BYTE stretchImages = 0;             // images drawn to the cell's height instead of their own size
     CBitmap* background = nullptr;      // not owned; the rendered background picture; null none
     RECT backgroundRect = {0, 0, 0, 0}; // where the rendered picture lies, client coordinates
+    CGdiCache* gdiCache = nullptr;      // not owned; pens and brushes shared by one paint pass; null: per call
 };
 
 // Drawing state shared by a row and each of its cells; copied whole.

@@ -1,13 +1,14 @@
 // Drawing primitives: msimg32 by name, colour mixing, blended fills, the image-strip loader and the parts of a
 // cell. Every primitive frees what it creates and puts back what it selected before it returns.
-// NOTE: pens and brushes are therefore made per call, i.e. per cell; a per-paint-pass set carried by the grid
-// draw context would take that cost out of the cell loop.
+// Pens and brushes come from the pass's CGdiCache when the grid draw context names one (made once per pass);
+// without one they are made and freed per call.
 #include "presentation/draw/Primitives.h"
 
 #include "grid/rows/GridItem.h"
 #include "grid/rows/RowList.h"
 #include "mfc/afxwin.h"
 #include "presentation/draw/DrawContexts.h"
+#include "presentation/draw/GdiCache.h"
 #include "presentation/draw/PaintQueries.h"
 
 #include <algorithm>
@@ -141,13 +142,6 @@ int WidthOf(const RECT& r)
     return r.right - r.left;
 }
 
-// Cosmetic pens set every other pixel; their pattern starts at even coordinates so it lines up across cells.
-HPEN CreateDottedPen(COLORREF colour)
-{
-    LOGBRUSH brush = {BS_SOLID, colour, 0};
-    return ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr);
-}
-
 void Line(HDC dc, int x0, int y0, int x1, int y1)
 {
     MoveToEx(dc, x0, y0, nullptr);
@@ -159,22 +153,36 @@ bool IsFocusLine(const LineDrawContext& line, const GridDrawContext& grid)
     return line.listKind == grid.focusList && line.index == grid.focusIndex;
 }
 
-// Owns a GDI object for one scope.
-class CScopedObject
+// A pen or brush for one primitive: the pass's shared one, or one made for this call and freed with it.
+class CGdiFor
 {
 public:
-    explicit CScopedObject(HGDIOBJ object) : m_object(object) {}
-    ~CScopedObject()
+    static CGdiFor Pen(const GridDrawContext& grid, CGdiCache::PenKind kind, COLORREF colour)
     {
-        if (m_object != nullptr)
+        if (grid.gdiCache != nullptr)
+            return CGdiFor(grid.gdiCache->GetPen(kind, colour), false);
+        return CGdiFor(CGdiCache::CreatePen(kind, colour), true);
+    }
+    static CGdiFor Brush(const GridDrawContext& grid, COLORREF colour)
+    {
+        if (grid.gdiCache != nullptr)
+            return CGdiFor(grid.gdiCache->GetSolidBrush(colour), false);
+        return CGdiFor(CreateSolidBrush(colour), true);
+    }
+    CGdiFor(CGdiFor&& other) : m_object(other.m_object), m_owned(other.m_owned) { other.m_object = nullptr; }
+    ~CGdiFor()
+    {
+        if (m_owned && m_object != nullptr)
             DeleteObject(m_object);
     }
-    CScopedObject(const CScopedObject&) = delete;
-    CScopedObject& operator=(const CScopedObject&) = delete;
+    CGdiFor(const CGdiFor&) = delete;
+    CGdiFor& operator=(const CGdiFor&) = delete;
     HGDIOBJ Get() const { return m_object; }
 
 private:
-    HGDIOBJ m_object; // owned
+    CGdiFor(HGDIOBJ object, bool owned) : m_object(object), m_owned(owned) {}
+    HGDIOBJ m_object; // owned when m_owned
+    bool m_owned;     // made for this call
 };
 
 } // namespace
@@ -262,7 +270,7 @@ void FillRectClipped(const RECT& rect, COLORREF colour, const GridDrawContext& g
     const RECT part = Intersection(rect, grid.update);
     if (dc == nullptr || IsRectEmpty(&part))
         return;
-    CScopedObject brush(CreateSolidBrush(colour));
+    const CGdiFor brush = CGdiFor::Brush(grid, colour);
     FillRect(dc, &part, static_cast<HBRUSH>(brush.Get()));
 }
 
@@ -273,11 +281,11 @@ void DrawRubberBandPart(const RECT& cellRect, COLORREF fill, BYTE alpha, COLORRE
     const RECT part = Intersection(Intersection(cellRect, band), grid.update);
     if (dc == nullptr || IsRectEmpty(&band) || IsRectEmpty(&part))
         return;
-    CScopedObject penObject(CreatePen(PS_SOLID, 1, pen));
+    const CGdiFor penObject = CGdiFor::Pen(grid, CGdiCache::SolidPen, pen);
     CScopedSelect selectPen(dc, penObject.Get());
     if (alpha == 255)
     {
-        CScopedObject brush(CreateSolidBrush(fill));
+        const CGdiFor brush = CGdiFor::Brush(grid, fill);
         FillRect(dc, &part, static_cast<HBRUSH>(brush.Get()));
     }
     else
@@ -322,7 +330,7 @@ void DrawSelectionBorder(const CellDrawContext& cell, COLORREF colour, const Gri
         return;
     const RECT& r = cell.info.visible;
     const RECT& lineVisible = cell.line->info.visible;
-    CScopedObject pen(CreatePen(PS_SOLID, 1, colour));
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::SolidPen, colour);
     CScopedSelect select(dc, pen.Get());
     // A run of selected rows shares one frame: inner edges between selected rows are left out.
     if (!cell.line->previousSelected)
@@ -342,7 +350,7 @@ void DrawFocusBorder(const CellDrawContext& cell, COLORREF colour, const GridDra
         return;
     const RECT& r = cell.info.visible;
     const RECT& lineVisible = cell.line->info.visible;
-    CScopedObject pen(CreateDottedPen(colour));
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
     CScopedSelect select(dc, pen.Get());
     const int x0 = r.left + r.left % 2;
     Line(dc, x0, r.top, r.right, r.top);
@@ -392,7 +400,7 @@ void DrawTreeButton(const CellDrawContext& cell, COLORREF colour, const GridDraw
     box.right -= kTreeButtonInsetRightBottomPx;
     box.bottom -= kTreeButtonInsetRightBottomPx;
     {
-        CScopedObject pen(CreatePen(PS_SOLID, 1, colour));
+        const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::SolidPen, colour);
         CScopedSelect select(dc, pen.Get());
         MoveToEx(dc, box.left, box.top, nullptr);
         LineTo(dc, box.right - 1, box.top);
@@ -401,7 +409,7 @@ void DrawTreeButton(const CellDrawContext& cell, COLORREF colour, const GridDraw
         LineTo(dc, box.left, box.top);
     }
     InflateRect(&box, -kTreeButtonSignInsetPx, -kTreeButtonSignInsetPx);
-    CScopedObject pen(CreatePen(PS_SOLID, 1, kTreeButtonSignColor));
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::SolidPen, kTreeButtonSignColor);
     CScopedSelect select(dc, pen.Get());
     const int y = (box.top + box.bottom) / 2;
     Line(dc, box.left, y, box.right, y);
@@ -424,7 +432,7 @@ void DrawTreeConnectors(const CellDrawContext& cell, COLORREF colour, const Grid
     const RECT& full = cell.info.full;
     const int h = HeightOf(full);
     const int half = h / 2;
-    CScopedObject pen(CreateDottedPen(colour));
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
     CScopedSelect select(dc, pen.Get());
 
     const int x = full.left + (level - 1) * h + half;
@@ -502,8 +510,9 @@ void DrawDropTargetArrows(const CellDrawContext& cell, COLORREF colour, const Gr
     RECT c = {full.right - kDropArrowInsetPx - h, full.top, full.right - kDropArrowInsetPx, full.bottom};
     InflateRect(&a, -kDropArrowInsetPx, -kDropArrowInsetPx);
     InflateRect(&c, -kDropArrowInsetPx, -kDropArrowInsetPx);
-    CScopedObject pen(CreatePen(PS_SOLID, 1, MixColors(colour, cell.info.backColor, kDropArrowPenBlend)));
-    CScopedObject brush(CreateSolidBrush(colour));
+    const CGdiFor pen =
+        CGdiFor::Pen(grid, CGdiCache::SolidPen, MixColors(colour, cell.info.backColor, kDropArrowPenBlend));
+    const CGdiFor brush = CGdiFor::Brush(grid, colour);
     CScopedSelect selectPen(dc, pen.Get());
     CScopedSelect selectBrush(dc, brush.Get());
     const int aMiddle = a.top + (a.bottom - a.top) / 2;
@@ -530,7 +539,7 @@ void DrawVertGridLine(const CellDrawContext& cell, COLORREF colour, const GridDr
     if (dc == nullptr)
         return;
     const RECT& full = cell.info.full;
-    CScopedObject pen(CreateDottedPen(colour));
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
     CScopedSelect select(dc, pen.Get());
     const int x = full.right - 1;
     Line(dc, x, full.top + full.top % 2, x, full.bottom);
@@ -542,7 +551,7 @@ void DrawHorzGridLine(const CellDrawContext& cell, COLORREF colour, const GridDr
     if (dc == nullptr)
         return;
     const RECT& full = cell.info.full;
-    CScopedObject pen(CreateDottedPen(colour));
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
     CScopedSelect select(dc, pen.Get());
     const int y = full.bottom - 1;
     Line(dc, full.left + full.left % 2, y, full.right, y);

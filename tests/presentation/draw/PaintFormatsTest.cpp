@@ -14,6 +14,7 @@
 #include "grid/view/GridAppearance.h"
 #include "grid/window/GridDefaults.h"
 #include "presentation/draw/CustomDraw.h"
+#include "presentation/draw/GdiCache.h"
 #include "presentation/draw/Primitives.h"
 #include "presentation/edit/IEditInPlace.h"
 #include "support/PngWriter.h"
@@ -583,6 +584,40 @@ TEST(PaintFormats, ColumnRecordNamesTheDefaultFormatsAndLoadsThemBack)
     loaded.Serialize(ar);
     EXPECT_NE(nullptr, dynamic_cast<CCellPaintFormat*>(loaded.GetCellPaintFormat()));
     EXPECT_NE(nullptr, dynamic_cast<CColumnPaintFormat*>(loaded.GetColumnPaintFormat()));
+}
+
+TEST(CustomDraw, PassCacheSharesPensAndBrushesWithoutChangingPixels)
+{
+    // Two grids render the same rows, one making its pens and brushes per call, one sharing a pass's cache.
+    std::vector<COLORREF> pixels[2];
+    size_t cached = 0;
+    for (int withCache = 0; withCache < 2; ++withCache)
+    {
+        PaintWorld world;
+        world.header.SetFixedColumnCount(3);
+        world.grid.GetAppearance()->ShowHorzLines(true);
+        world.grid.GetAppearance()->ShowVertLines(true);
+        for (int i = 0; i < 4; ++i)
+            world.Add("row", i);
+        world.Line(2).row->SetSelected(true);
+        CGdiCache cache;
+        GridDrawContext grid = world.Grid();
+        grid.focusList = ListScrolling;
+        grid.focusIndex = 1;
+        grid.gdiCache = withCache != 0 ? &cache : nullptr;
+        CCustomDraw draw(false);
+        for (int i = 0; i < 4; ++i)
+            draw.DrawLine(world.Line(i), grid, kPaintAll);
+        for (int y = 0; y < 64; ++y)
+        {
+            for (int x = 0; x < 200; ++x)
+                pixels[withCache].push_back(world.dib.GetPixel(x, y));
+        }
+        cached = cache.GetObjectCount();
+    }
+    EXPECT_TRUE(pixels[0] == pixels[1]) << "the cache changes nothing on screen";
+    EXPECT_GT(cached, 0u) << "the primitives take their pens and brushes from the cache";
+    EXPECT_LE(cached, 8u) << "one object per kind and colour, not one per cell";
 }
 
 } // namespace
