@@ -279,6 +279,22 @@ TEST(CellPaintFormat, FadingHighlightAsksForARepaintAfterTheInterval)
     EXPECT_LE(wait, 30) << "a fading style repaints every interval";
 }
 
+TEST(CellPaintFormat, SteadyHighlightAsksForARepaintWhenItEnds)
+{
+    PaintWorld world;
+    CGridItem* row = world.Add("a", 1);
+    world.grid.EnableHighlighting(true);
+    row->MarkFieldUpdated(QxTest::kNumberColumn);
+    LineDrawContext line = world.Line(0);
+    line.info.highlight.SetStyle(2);
+    line.info.highlight.SetDuration(1000);
+    const CellDrawContext cell = world.Cell(line, QxTest::kNumberColumn);
+    CCellPaintFormat().UpdateHighlight(cell, world.Grid(), kPaintAll);
+    const int wait = row->GetNextExpiry() - Quorix::GUI::GetMilliseconds();
+    EXPECT_GT(wait, 30) << "the rest of the highlight, not the fading styles' interval";
+    EXPECT_LE(wait, 1000);
+}
+
 TEST(LinePaintFormat, FillerFollowsTheLastColumnOnlyInsideTheUpdateArea)
 {
     struct Case

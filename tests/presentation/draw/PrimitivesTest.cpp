@@ -375,6 +375,58 @@ TEST(Primitives, HighlightLayersFollowTheStyleWhileTheUpdateIsFresh)
     EXPECT_EQ(QxTest::kPaper, ComputeBackColor(cell, grid, kPaintAll)) << "the grid's switch is off";
 }
 
+TEST(Primitives, HighlightStylesPickTheirTextAndBackLayers)
+{
+    const COLORREF text = RGB(10, 20, 30);
+    const COLORREF back = RGB(200, 210, 220);
+    const COLORREF hiText = RGB(255, 0, 0);
+    const COLORREF hiBack = RGB(0, 0, 255);
+    struct Case
+    {
+        int style;
+        COLORREF textColour;
+        int textAlpha; // 0: no layer
+        COLORREF backColour;
+        int backAlpha;
+    };
+    // A fresh update of a long highlight: the fading styles are still at (nearly) their full alpha.
+    const Case cases[] = {
+        {0, back, 255, text, 255},     {1, hiText, 255, 0, 0}, {2, 0, 0, hiBack, 255},
+        {3, hiText, 255, hiBack, 255}, {4, hiText, 100, 0, 0}, {5, 0, 0, hiBack, 150},
+        {6, hiText, 100, hiBack, 150}, {7, hiText, 100, 0, 0}, {8, 0, 0, hiBack, 150},
+        {9, hiText, 100, hiBack, 150}, {10, 0, 0, 0, 0},       {-1, 0, 0, 0, 0},
+    };
+    PaintWorld world;
+    CGridItem* row = world.Add("a", 1);
+    world.grid.EnableHighlighting(true);
+    row->MarkFieldUpdated(QxTest::kNumberColumn);
+    for (const Case& c : cases)
+    {
+        LineDrawContext line = world.Line(0);
+        line.info.textColor = text;
+        line.info.backColor = back;
+        line.info.highlight.SetDuration(1000000);
+        line.info.highlight.SetStyle(c.style);
+        line.info.highlight.SetTextColor(hiText);
+        line.info.highlight.SetBackColor(hiBack);
+        line.info.highlight.SetTextAlpha(100);
+        line.info.highlight.SetBackAlpha(150);
+        const CellDrawContext cell = world.Cell(line, QxTest::kNumberColumn);
+        const CAlphaColor textLayer = HighlightTextLayer(cell, world.Grid(), kPaintAll);
+        const CAlphaColor backLayer = HighlightBackLayer(cell, world.Grid(), kPaintAll);
+        EXPECT_NEAR(c.textAlpha, textLayer.GetAlpha(), 1) << "style " << c.style;
+        EXPECT_NEAR(c.backAlpha, backLayer.GetAlpha(), 1) << "style " << c.style;
+        if (c.textAlpha != 0)
+        {
+            EXPECT_EQ(c.textColour, textLayer.GetColor()) << "style " << c.style;
+        }
+        if (c.backAlpha != 0)
+        {
+            EXPECT_EQ(c.backColour, backLayer.GetColor()) << "style " << c.style;
+        }
+    }
+}
+
 // A 16 x 16 image list with one solid image.
 struct ImageFixture
 {
