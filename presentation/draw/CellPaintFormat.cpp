@@ -33,6 +33,9 @@ const UINT kTextLeft = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const UINT kTextRight = DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const UINT kTextCentre = DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const int kImageRight = 1;
+const int kFirstFadingStyle = 7; // styles 7-9 fade over the duration and repaint every interval
+const int kLastFadingStyle = 9;
+const int kOpaqueBlend = 255;
 const int kImageCentre = 2;
 
 ICellPaintFormat* CreateCellPaintFormat()
@@ -252,7 +255,7 @@ void CCellPaintFormat::UpdateHighlight(const CellDrawContext& cell, const GridDr
         return;
     int remaining = duration - age;
     const int style = settings.GetStyle();
-    const bool fades = style >= 7 && style <= 9;
+    const bool fades = style >= kFirstFadingStyle && style <= kLastFadingStyle;
     if (fades && settings.GetRepaintInterval() > 0)
         remaining = std::min(remaining, settings.GetRepaintInterval());
     if (grid.grid != nullptr)
@@ -270,7 +273,7 @@ void CCellPaintFormat::DrawBackground(const CellDrawContext& cell, const GridDra
     RECT picture = {0, 0, 0, 0};
     IntersectRect(&picture, &visible, &grid.backgroundRect);
     const int blend = GetBackgroundBlend(grid);
-    if (grid.background == nullptr || IsRectEmpty(&picture) || blend >= 255)
+    if (grid.background == nullptr || IsRectEmpty(&picture) || blend >= kOpaqueBlend)
     {
         FillRectClipped(cell.info.update, back, grid);
         return;

@@ -41,6 +41,7 @@ const int kLevelBoxSizePx = 3;
 const int kLevelBoxHeightPx = 4;
 const int kTriangleWidthPx = 8;
 const int kTriangleHalfHeightPx = 2;
+const int kTrianglePoints = 3;
 const UINT kCaptionLeft = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const UINT kCaptionRight = DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const UINT kCaptionCentre = DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
@@ -159,7 +160,7 @@ void CColumnPaintFormat::DrawSortMark(const ColumnDrawContext& column, const Gri
             }
             y += kLevelBoxHeightPx;
         }
-        POINT triangle[3];
+        POINT triangle[kTrianglePoints];
         if (descending)
         {
             triangle[0] = POINT{x, y + kTriangleHalfHeightPx};
@@ -173,7 +174,7 @@ void CColumnPaintFormat::DrawSortMark(const ColumnDrawContext& column, const Gri
             triangle[2] = POINT{x + kTriangleWidthPx / 2, y + kTriangleHalfHeightPx};
         }
         SelectObject(dc, GetSysColorBrush(COLOR_BTNSHADOW));
-        Polygon(dc, triangle, 3);
+        Polygon(dc, triangle, kTrianglePoints);
     }
     if (grid.gdiCache == nullptr)
         DeleteObject(pen);

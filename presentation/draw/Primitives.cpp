@@ -31,6 +31,9 @@ const int kTreeButtonSignInsetPx = 2;
 const int kDropArrowInsetPx = 2;
 const BYTE kDropArrowPenBlend = 120;
 const COLORREF kTreeButtonSignColor = RGB(0, 0, 0);
+const int kConnectorButtonGapPx = 3; // the horizontal connector stops this far short of a tree button
+const int kDropBarHeightPx = 2;      // the insertion bar drawn on top of the target row
+const BYTE kOpaqueAlpha = 255;
 
 // msimg32, looked up once. The entry points are null when the library or the name is missing.
 struct MsimgLibrary
@@ -283,7 +286,7 @@ void DrawRubberBandPart(const RECT& cellRect, COLORREF fill, BYTE alpha, COLORRE
         return;
     const CGdiFor penObject = CGdiFor::Pen(grid, CGdiCache::SolidPen, pen);
     CScopedSelect selectPen(dc, penObject.Get());
-    if (alpha == 255)
+    if (alpha == kOpaqueAlpha)
     {
         const CGdiFor brush = CGdiFor::Brush(grid, fill);
         FillRect(dc, &part, static_cast<HBRUSH>(brush.Get()));
@@ -439,7 +442,7 @@ void DrawTreeConnectors(const CellDrawContext& cell, COLORREF colour, const Grid
     const bool last = IsLastDisplayedChild(row);
     Line(dc, x, full.top, x, full.top + (last ? half : h) - 1);
     const int y = full.top + half - 1;
-    Line(dc, x, y, HasTreeButton(*cell.line, grid) ? x + h - 3 : x + h + half - 1, y);
+    Line(dc, x, y, HasTreeButton(*cell.line, grid) ? x + h - kConnectorButtonGapPx : x + h + half - 1, y);
 
     // Continuation lines of the ancestors that have siblings still to come below.
     CGridItem* root = row->GetRowList() != nullptr ? row->GetRowList()->GetRoot() : nullptr;
@@ -486,7 +489,7 @@ void DrawDropMarkerBar(const CellDrawContext& cell, COLORREF colour, const GridD
     {
         if (line.index != target)
             return;
-        r.bottom = r.top + 2;
+        r.bottom = r.top + kDropBarHeightPx;
     }
     grid.dc->FillSolidRect(&r, colour);
 }
