@@ -7,7 +7,6 @@
 #include "mfc/afxwin.h"
 #include "presentation/draw/DrawContexts.h"
 #include "presentation/draw/PaintFormatRegistry.h"
-#include "presentation/draw/PaintQueries.h"
 #include "presentation/draw/Primitives.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 // Drawing primitives: msimg32 by name, colour mixing, blended fills, the image-strip loader and the parts of a
 // cell. Every primitive frees what it creates and puts back what it selected before it returns.
+// NOTE: pens and brushes are therefore made per call, i.e. per cell; a per-paint-pass set carried by the grid
+// draw context would take that cost out of the cell loop.
 #include "presentation/draw/Primitives.h"
 
 #include "grid/rows/GridItem.h"

@@ -260,6 +260,46 @@ TEST(Primitives, DropMarkerBarSitsBetweenTheTwoRowsOrOnTopOfTheTarget)
     }
 }
 
+TEST(Primitives, DropTargetArrowsPointInwardOnTheParentRowsFirstCell)
+{
+    struct Case
+    {
+        const char* name;
+        int row;
+        int columnId;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"first cell of the parent row", 1, QxTest::kTextColumn, true},
+        {"another cell of the parent row", 1, QxTest::kNumberColumn, false},
+        {"another row", 2, QxTest::kTextColumn, false},
+    };
+    for (const Case& c : cases)
+    {
+        PaintWorld world;
+        for (int i = 0; i < 3; ++i)
+            world.Add("r", i);
+        GridDrawContext grid = world.Grid();
+        grid.dropPosition = CDropPosition(ListScrolling, 2, true, 1);
+        const LineDrawContext line = world.Line(c.row);
+        const CellDrawContext cell = world.Cell(line, c.columnId);
+        DrawDropTargetArrows(cell, kMarkColour, grid);
+        // Row 1, column {0, 60}: the right-pointing triangle in {4, 18, 16, 30}, the left-pointing one in
+        // {44, 18, 56, 30}.
+        EXPECT_EQ(c.drawn, world.dib.GetPixel(6, 24) == kMarkColour) << c.name;
+        EXPECT_EQ(c.drawn, world.dib.GetPixel(54, 24) == kMarkColour) << c.name;
+        if (c.drawn)
+        {
+            EXPECT_EQ(QxTest::kPaper, world.dib.GetPixel(15, 19)) << c.name << ": outside the tip's slope";
+            EXPECT_EQ(QxTest::kPaper, world.dib.GetPixel(30, 24)) << c.name << ": between the arrows";
+        }
+        else
+        {
+            EXPECT_EQ(200 * 160, QxTest::CountNear(world.dib, RECT{0, 0, 200, 160}, QxTest::kPaper, 0)) << c.name;
+        }
+    }
+}
+
 TEST(Primitives, ColourLayersMixInTheirOrder)
 {
     PaintWorld world;
@@ -424,6 +464,38 @@ TEST(Primitives, ImageStripFromAMissingResourceIsRefused)
     EXPECT_FALSE(LoadImageStrip(&list, 65000, true, RGB(255, 0, 255)));
     EXPECT_EQ(nullptr, list.GetSafeHandle()) << "the old images are gone";
     EXPECT_FALSE(LoadImageStrip(nullptr, 65000, false, 0));
+}
+
+TEST(Primitives, ImageStripCutsABitmapResourceIntoSquares)
+{
+    const UINT kStripId = 101; // ImageStrip.rc: red, green, blue inside magenta
+    const COLORREF magenta = RGB(255, 0, 255);
+    struct Case
+    {
+        const char* name;
+        bool masked;
+        COLORREF corner; // the blue image's corner, drawn transparently onto paper
+    };
+    const Case cases[] = {{"masked: the mask colour is transparent", true, QxTest::kPaper},
+                          {"unmasked: the mask colour turns black", false, RGB(0, 0, 0)}};
+    for (const Case& c : cases)
+    {
+        PaintWorld world;
+        CImageList list;
+        ASSERT_TRUE(LoadImageStrip(&list, kStripId, c.masked, magenta)) << c.name;
+        ASSERT_EQ(3, list.GetImageCount()) << c.name;
+        IMAGEINFO info = {};
+        ASSERT_TRUE(list.GetImageInfo(0, &info));
+        EXPECT_EQ(16, info.rcImage.right - info.rcImage.left) << c.name;
+        EXPECT_EQ(16, info.rcImage.bottom - info.rcImage.top) << c.name;
+        ImageList_Draw(list.GetSafeHandle(), 0, world.dib.GetDC(), 0, 0, ILD_TRANSPARENT);
+        ImageList_Draw(list.GetSafeHandle(), 2, world.dib.GetDC(), 20, 0, ILD_TRANSPARENT);
+        EXPECT_EQ(RGB(255, 0, 0), world.dib.GetPixel(8, 8)) << c.name;
+        EXPECT_EQ(RGB(0, 0, 255), world.dib.GetPixel(28, 8)) << c.name;
+        EXPECT_EQ(c.corner, world.dib.GetPixel(20, 0)) << c.name;
+        EXPECT_TRUE(LoadImageStrip(&list, kStripId, c.masked, magenta)) << c.name << ": loading again replaces";
+        EXPECT_EQ(3, list.GetImageCount()) << c.name;
+    }
 }
 
 } // namespace
