@@ -147,6 +147,14 @@ Common::CFormat* FormatOfCell(CColumn* column, CGridItem* row)
     return object != nullptr ? object->GetFieldFormat(column->GetId()) : nullptr;
 }
 
+void RestoreAfterFailedRow(CDC* dc, int saved, const RECT& update, COLORREF back)
+{
+    dc->RestoreDC(saved);
+    const COLORREF previous = dc->GetBkColor();
+    dc->FillSolidRect(&update, back);
+    dc->SetBkColor(previous);
+}
+
 } // namespace
 
 ICustomDraw* Impl::GetCustomDrawInForce() const
@@ -365,8 +373,26 @@ void Impl::PaintRow(int index, CGridItem* row, CHeader* header, const RECT& upda
     FillGridContext(grid, header, update, dc);
     grid.rubberBand = GetRubberBandRect();
     ICustomDraw* customDraw = GetCustomDrawInForce();
-    if (customDraw != nullptr)
+    if (customDraw == nullptr)
+        return;
+    // A row whose object raises while it is read shows as an empty row; the rows after it are still painted.
+    const int saved = dc->SaveDC();
+    try
+    {
         customDraw->DrawLine(line, grid, flags);
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        RestoreAfterFailedRow(dc, saved, update, line.info.backColor);
+        return;
+    }
+    catch (...)
+    {
+        RestoreAfterFailedRow(dc, saved, update, line.info.backColor);
+        return;
+    }
+    dc->RestoreDC(saved);
 }
 
 void Impl::PositionEmbeddedControls(CGridItem* row, CHeader* header, const RECT& rowRect, CDC* dc)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Quorix::GUI;
 using namespace QxTest;
 
@@ -60,7 +62,46 @@ int CountGdiObjects()
     return count;
 }
 
+// A data object whose reads raise, as an application's getter might.
+class CRaisingObject : public Quorix::Common::CDynamicObject
+{
+public:
+    CRaisingObject() : CDynamicObject(false) {}
+    Quorix::Common::CValue GetValue(int) override { throw std::runtime_error("read refused"); }
+    CString GetTextMfc(int, const Quorix::Common::CFormat*) override { throw std::runtime_error("read refused"); }
+    std::string GetTextStl(int, const Quorix::Common::CFormat*) override { throw std::runtime_error("read refused"); }
+};
+
 } // namespace
+
+TEST(PaintScreen, ARowWhoseObjectRaisesDoesNotBreakPainting)
+{
+    PaintWorld world;
+    CCustomDraw draw(false);
+    UseDefaultDrawing(world, &draw);
+    world.Add(world.Scrolling(), 1);
+    CRaisingObject raising;
+    CGridItem* row = new CGridItem(&CRowList::GetDetachedList(), &raising);
+    row->SetRowList(&world.Scrolling());
+    world.Scrolling().GetRoot()->InsertChild(row, 1, true);
+    world.Add(world.Scrolling(), 3);
+    world.Repaint();
+    world.probe.colorShift = 0;
+    world.grid.SetCustomDraw(&world.probe); // the probe after the default drawing: the rows go on
+    world.Scrolling().SetDefaultRowHeight(kRowHeightPx, true);
+    world.Repaint();
+    const std::vector<COLORREF> pixels = world.CaptureScreen();
+    EXPECT_EQ(RowColor(ListScrolling, 3, false), At(pixels, 5, kHeaderHeightPx + 2 * kRowHeightPx + 1))
+        << "the row after the raising one";
+    EXPECT_FALSE(GetUpdateRect(world.grid.GetSafeHwnd(), nullptr, FALSE)) << "the paint ended";
+    HDC dc = GetDC(world.grid.GetSafeHwnd());
+    EXPECT_EQ(GetStockObject(SYSTEM_FONT), GetCurrentObject(dc, OBJ_FONT)) << "a fresh DC, fonts put back";
+    ReleaseDC(world.grid.GetSafeHwnd(), dc);
+    world.grid.SetCustomDraw(nullptr);
+    row->ClearDataObjects();
+    row->GetParent()->RemoveChild(row);
+    delete row;
+}
 
 TEST(PaintScreen, RepaintingLeavesNoGdiObjectsBehind)
 {
