@@ -636,4 +636,28 @@ TEST(CustomDraw, PassCacheSharesPensAndBrushesWithoutChangingPixels)
     EXPECT_LE(cached, 8u) << "one object per kind and colour, not one per cell";
 }
 
+TEST(PaintFormats, ContextWithoutADeviceContextIsRefusedQuietly)
+{
+    PaintWorld world;
+    world.header.SetFixedColumnCount(3);
+    world.header.SetHeight(20);
+    CGridItem* row = world.Add("text", 1);
+    row->SetSelected(true);
+    GridDrawContext grid = world.Grid();
+    grid.dc = nullptr;
+    grid.focusList = ListScrolling;
+    grid.focusIndex = 0;
+    grid.dropPosition = CDropPosition(ListScrolling, 0, true, 0);
+    grid.rubberBand = RECT{0, 0, 100, 100};
+    const LineDrawContext line = world.Line(0);
+    const CellDrawContext cell = world.Cell(line, QxTest::kTextColumn);
+    CCustomDraw draw(false);
+    draw.DrawLine(line, grid, kPaintAll);
+    HeaderDrawContext header;
+    draw.DrawHeader(header, grid, kPaintAll);
+    EXPECT_EQ(4, CCellPaintFormat().GetPreferredWidth(cell, grid, kPaintAll & ~PaintTree)) << "margins only";
+    EXPECT_FALSE(AlphaFillRect(nullptr, RECT{0, 0, 10, 10}, 0, 128));
+    EXPECT_EQ(200 * 160, QxTest::CountNear(world.dib, RECT{0, 0, 200, 160}, QxTest::kPaper, 0));
+}
+
 } // namespace
