@@ -101,8 +101,6 @@ public:
 
 private:
     struct BlockWalk;
-    // Tree order of two displayed rows of this list: x is shown before y.
-    bool ComesBefore(CGridItem* x, CGridItem* y);
     int WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk);
 
     CGrid::CGridImpl* m_pGrid;                 // not owned; null for the detached list
