@@ -370,6 +370,27 @@ std::vector<CValue> CGridItem::ReadSortKeys() const
     return keys;
 }
 
+bool CGridItem::AppendSortKeys(std::vector<CValue>& out) const
+{
+    if (m_pList == nullptr || m_pObject == nullptr)
+        return false;
+    const std::vector<CSortInfo>& criteria = m_pList->GetSortCriteria();
+    for (size_t i = 0; i < criteria.size() && i < static_cast<size_t>(kMaxSortKeys); ++i)
+        out.push_back(m_pObject->GetValue(criteria[i].m_columnId));
+    return true;
+}
+
+void CGridItem::AssignSortKeys(const CValue* keys, size_t levels)
+{
+    for (size_t i = 0; i < m_sortKeys.size(); ++i)
+    {
+        if (i < levels)
+            m_sortKeys[i] = keys[i];
+        else if (m_sortKeys[i].GetType() != Common::TypeNone)
+            m_sortKeys[i] = CValue();
+    }
+}
+
 void CGridItem::SwapSortKeys(std::vector<CValue>& keys)
 {
     m_sortKeys.swap(keys);
@@ -390,7 +411,7 @@ void CGridItem::RefreshSortKeysRecursive()
 
 void CGridItem::SortChildren(const std::vector<CSortInfo>& criteria)
 {
-    std::sort(m_children.begin(), m_children.end(), SiblingBefore{&criteria});
+    SortSiblings(m_children, criteria);
     RelabelChildren();
     for (CGridItem* child : m_children)
         child->SortChildren(criteria);

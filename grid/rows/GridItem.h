@@ -98,6 +98,10 @@ public:
     // The keys the row would take now, without storing them (may raise what the data object raises).
     std::vector<Common::CValue> ReadSortKeys() const;
     void SwapSortKeys(std::vector<Common::CValue>& keys);      // no-throw
+    // The keys for the list's levels appended to out (may raise); with no object the cached keys are kept, so
+    // nothing is appended. Then the levels' slots take them and the slots beyond are emptied.
+    bool AppendSortKeys(std::vector<Common::CValue>& out) const;
+    void AssignSortKeys(const Common::CValue* keys, size_t levels);
     void SortChildren(const std::vector<CSortInfo>& criteria); // the subtree's children vectors, not stable
     // Hands the display's entries, from index + 1 on, to the displayed rows of the subtree in pre-order.
     void AssignDisplayEntries(std::vector<DisplayEntry*>& display, int& index);

@@ -192,21 +192,28 @@ bool CRowList::Sort()
 {
     if (m_criteria.empty())
         return true;
-    // Every key is read before any is stored: a data object that raises leaves the rows as they were.
-    std::vector<std::pair<CGridItem*, std::vector<Common::CValue>>> keys;
+    // Every key is read before any is stored: a data object that raises leaves the rows as they were. One flat
+    // array holds them, the levels of one row after another.
+    const size_t levels = std::min(m_criteria.size(), static_cast<size_t>(CGridItem::kMaxSortKeys));
+    std::vector<CGridItem*> rows;
+    std::vector<Common::CValue> keys;
     try
     {
-        keys.reserve(m_allRows.size());
+        rows.reserve(m_allRows.size());
+        keys.reserve(m_allRows.size() * levels);
         for (CGridItem* row : m_allRows)
-            keys.emplace_back(row, row->ReadSortKeys());
+        {
+            if (row->AppendSortKeys(keys))
+                rows.push_back(row);
+        }
     }
     catch (...)
     {
         m_criteria.clear();
         return false;
     }
-    for (auto& entry : keys)
-        entry.first->SwapSortKeys(entry.second);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->AssignSortKeys(&keys[i * levels], levels);
     m_pRoot->SortChildren(m_criteria);
     int index = -1;
     m_pRoot->AssignDisplayEntries(m_pDisplay->entries, index);
