@@ -50,8 +50,8 @@ int ExpiryAfter(int durationMs)
 
 CGridItem::CGridItem(CRowList* list, CDataObject* object)
     : m_pObject(nullptr), m_pDisplayEntry(nullptr), m_pParent(nullptr), m_siblingLabel(0), m_pList(nullptr),
-      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx),
-      m_sortKeys(kMaxSortKeys), m_updateTimeMs(-1), m_highlightEndMs(-1)
+      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_sortKeys(kMaxSortKeys),
+      m_updateTimeMs(-1), m_highlightEndMs(-1)
 {
     m_fieldUpdates.reserve(kReservedFieldUpdates);
     SetRowList(list);
@@ -260,9 +260,9 @@ size_t CGridItem::FindChildPosition(const CGridItem* child) const
 {
     if (child == nullptr || child->m_pParent != this)
         return m_children.size();
-    const auto it = std::lower_bound(m_children.begin(), m_children.end(), child->m_siblingLabel,
-                                     [](const CGridItem* each, std::uint64_t label)
-                                     { return each->m_siblingLabel < label; });
+    const auto it =
+        std::lower_bound(m_children.begin(), m_children.end(), child->m_siblingLabel,
+                         [](const CGridItem* each, std::uint64_t label) { return each->m_siblingLabel < label; });
     return it != m_children.end() && *it == child ? static_cast<size_t>(it - m_children.begin()) : m_children.size();
 }
 

@@ -97,7 +97,7 @@ public:
     void RefreshSortKeysRecursive();
     // The keys the row would take now, without storing them (may raise what the data object raises).
     std::vector<Common::CValue> ReadSortKeys() const;
-    void SwapSortKeys(std::vector<Common::CValue>& keys);      // no-throw
+    void SwapSortKeys(std::vector<Common::CValue>& keys); // no-throw
     // The keys for the list's levels appended to out (may raise); with no object the cached keys are kept, so
     // nothing is appended. Then the levels' slots take them and the slots beyond are emptied.
     bool AppendSortKeys(std::vector<Common::CValue>& out) const;
@@ -140,7 +140,7 @@ private:
     // smallest window around the position whose span holds more than its count squared is spread evenly
     // (amortised: a window is spread again only after its gaps of at least count were used up).
     void LabelChild(size_t position);
-    void RelabelChildren(); // all children evenly, after a sort
+    void RelabelChildren();               // all children evenly, after a sort
     void AdjustAncestorCounts(int delta); // this row and its ancestors
     CGridItem* GetFocusRowOfGrid() const;
     void RestoreFocus(CGridItem* remembered) const;

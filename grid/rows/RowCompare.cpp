@@ -69,8 +69,15 @@ struct PrefixedRow
 
 int CompareSortKeys(const CValue& a, const CValue& b)
 {
-    if (a.GetType() != b.GetType())
-        return a.GetType() < b.GetType() ? -1 : 1;
+    const int type = a.GetType();
+    if (type != b.GetType())
+        return type < b.GetType() ? -1 : 1;
+    if (type == Common::TypeStlString)
+    {
+        // The common case, bytewise as the value compares texts, in one pass.
+        const int order = a.GetStlString().compare(b.GetStlString());
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    }
     const bool nanA = IsNotANumber(a);
     const bool nanB = IsNotANumber(b);
     if (nanA || nanB)
