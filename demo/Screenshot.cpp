@@ -25,6 +25,14 @@ void CALLBACK OnScreenshotTimer(HWND, UINT, UINT_PTR idEvent, DWORD)
     CWnd* pMainWnd = AfxGetMainWnd();
     const std::string path = PendingPath();
     PendingPath().clear();
+    if (pMainWnd != nullptr)
+    {
+        // The bars may still be laid out and updated at the first idle time: do that now and paint everything
+        // at once, so the picture shows what a person sees.
+        pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        ::RedrawWindow(pMainWnd->GetSafeHwnd(), nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     if (pMainWnd == nullptr || !SaveClientArea(pMainWnd->GetSafeHwnd(), path.c_str()))
     {
         PostQuitMessage(kFailureExitCode);

@@ -20,7 +20,7 @@ public:
 // the program ends with exit code 1. False when the timer could not be set.
 bool ScheduleScreenshot(const CString& path);
 
-// Writes the client area of the window as it is on the screen to a 32-bit bitmap file; false on failure.
+// Writes the window's client area as its DC holds it to a 32-bit bitmap file; false on failure.
 bool SaveClientArea(HWND hWnd, const char* path);
 
 #endif

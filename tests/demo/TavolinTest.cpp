@@ -15,6 +15,8 @@
 #include "grid/view/BackgroundImage.h"
 #include "grid/view/GridAppearance.h"
 
+#include "support/DibSection.h"
+#include "support/PngWriter.h"
 #include "support/PumpUntil.h"
 
 #include <windows.h>
@@ -181,6 +183,83 @@ TEST_F(TavolinTest, ToolbarHasSixButtonsWithTheTrueColourImages)
     ImageList_GetIconSize(hImages, &cx, &cy);
     EXPECT_EQ(24, cx);
     EXPECT_EQ(24, cy);
+}
+
+// Counts the pixels of a rectangle of the bitmap that are magenta and those that differ from the background.
+struct PixelCounts
+{
+    int magenta = 0;
+    int drawn = 0;
+};
+
+void SavePng(const QxTest::CDibSection& dib, const std::string& name)
+{
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < dib.GetHeight(); ++y)
+        for (int x = 0; x < dib.GetWidth(); ++x)
+        {
+            const COLORREF pixel = dib.GetPixel(x, y);
+            rgba.insert(rgba.end(), {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel), 255});
+        }
+    QxTest::WritePng(QxTest::ArtifactPath(name), dib.GetWidth(), dib.GetHeight(), rgba);
+}
+
+PixelCounts CountPixels(const QxTest::CDibSection& dib, const RECT& rect, COLORREF background)
+{
+    PixelCounts counts;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+        {
+            const COLORREF pixel = dib.GetPixel(x, y);
+            if (QxTest::ColorsNear(pixel, RGB(255, 0, 255), 8))
+                ++counts.magenta;
+            else if (!QxTest::ColorsNear(pixel, background, 8))
+                ++counts.drawn;
+        }
+    return counts;
+}
+
+TEST_F(TavolinTest, ToolbarImagesShowWithMagentaTransparent)
+{
+    const COLORREF kBackground = RGB(255, 255, 255);
+    QxTest::CDibSection dib(24 * 6, 24);
+    ASSERT_TRUE(dib.IsValid());
+    dib.Fill(kBackground);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(ImageList_Draw(m_pFrame->m_toolbarImages.GetSafeHandle(), i, dib.GetDC(), 24 * i, 0, ILD_NORMAL));
+    for (int i = 0; i < 6; ++i)
+    {
+        const RECT cell = {24 * i, 0, 24 * i + 24, 24};
+        const PixelCounts counts = CountPixels(dib, cell, kBackground);
+        EXPECT_EQ(0, counts.magenta) << "image " << i;
+        EXPECT_GT(counts.drawn, 24) << "image " << i;
+    }
+    SavePng(dib, "demo_toolbar_images.png");
+
+    // On the screen, after the loop's idle work, enabled, checked or not: every button shows its picture.
+    for (LONG count = 0; s_pApp->OnIdle(count); ++count)
+    {
+    }
+    m_pFrame->UpdateWindow();
+    EXPECT_EQ(6, m_pFrame->m_toolbarImages.GetImageCount());
+    HWND hToolBar = ToolBar();
+    RECT client = {};
+    ::GetClientRect(hToolBar, &client);
+    QxTest::CDibSection shot(client.right, client.bottom);
+    ASSERT_TRUE(shot.CaptureClient(hToolBar));
+    SavePng(shot, "demo_toolbar.png");
+    const COLORREF face = shot.GetPixel(client.right - 1, client.bottom / 2);
+    for (int i = 0; i < 6; ++i)
+    {
+        TBBUTTON info = {};
+        ::SendMessageA(hToolBar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&info));
+        EXPECT_NE(0, ::SendMessageA(hToolBar, TB_ISBUTTONENABLED, info.idCommand, 0)) << "button " << i;
+        RECT button = {};
+        ASSERT_TRUE(::SendMessageA(hToolBar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&button)));
+        const PixelCounts counts = CountPixels(shot, button, face);
+        EXPECT_EQ(0, counts.magenta) << "button " << i;
+        EXPECT_GT(counts.drawn, 24) << "button " << i;
+    }
 }
 
 TEST_F(TavolinTest, ToolbarChecksFollowTheSwitches)
