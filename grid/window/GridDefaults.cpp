@@ -7,9 +7,13 @@
 #include "exchange/clipboard/TextClipboardFormat.h"
 #include "grid/view/GridAppearance.h"
 #include "mfc/afxwin.h"
+#include "presentation/draw/CellPaintFormat.h"
+#include "presentation/draw/ColumnPaintFormat.h"
 #include "presentation/draw/CustomDraw.h"
+#include "presentation/draw/HeaderPaintFormat.h"
 #include "presentation/draw/InPlaceTooltipCtrl.h"
 #include "presentation/draw/KeyManager.h"
+#include "presentation/draw/LinePaintFormat.h"
 #include "presentation/edit/EditInPlace.h"
 
 #include <new>
@@ -47,7 +51,9 @@ CGridDefaults& CGridDefaults::Instance()
 CGridDefaults::CGridDefaults()
     : m_pFont(CreateDefaultFont()), m_pCustomDraw(new CCustomDraw(false)), m_pDragDrop(new CDragDrop(false)),
       m_pCopyPaste(new CCopyPaste(false)), m_pEditInPlace(new CEditInPlace(false)),
-      m_pKeyManager(new CKeyManager(false)), m_pAppearance(new CGridAppearance)
+      m_pKeyManager(new CKeyManager(false)), m_pAppearance(new CGridAppearance),
+      m_pCellPaintFormat(new CCellPaintFormat), m_pLinePaintFormat(new CLinePaintFormat),
+      m_pColumnPaintFormat(new CColumnPaintFormat), m_pHeaderPaintFormat(new CHeaderPaintFormat)
 {
     // Both handlers try the in-process row format first.
     m_pDragDrop->AddFormat(new CLocalDataFormat);
@@ -58,6 +64,10 @@ CGridDefaults::CGridDefaults()
 
 CGridDefaults::~CGridDefaults()
 {
+    delete m_pHeaderPaintFormat;
+    delete m_pColumnPaintFormat;
+    delete m_pLinePaintFormat;
+    delete m_pCellPaintFormat;
     delete m_pAppearance;
     delete m_pFont;
     delete m_pKeyManager;
@@ -75,6 +85,26 @@ CFont* CGridDefaults::GetFont() const
 CGridAppearance* CGridDefaults::GetAppearance() const
 {
     return m_pAppearance;
+}
+
+ICellPaintFormat* CGridDefaults::GetCellPaintFormat() const
+{
+    return m_pCellPaintFormat;
+}
+
+ILinePaintFormat* CGridDefaults::GetLinePaintFormat() const
+{
+    return m_pLinePaintFormat;
+}
+
+IColumnPaintFormat* CGridDefaults::GetColumnPaintFormat() const
+{
+    return m_pColumnPaintFormat;
+}
+
+IHeaderPaintFormat* CGridDefaults::GetHeaderPaintFormat() const
+{
+    return m_pHeaderPaintFormat;
 }
 
 CCustomDraw* CGridDefaults::GetCustomDraw() const

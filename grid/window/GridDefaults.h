@@ -14,12 +14,15 @@ class CCustomDraw;
 class CDragDrop;
 class CEditInPlace;
 class CGridAppearance;
+class ICellPaintFormat;
+class IColumnPaintFormat;
+class IHeaderPaintFormat;
+class ILinePaintFormat;
 class CKeyManager;
 class ITooltipCtrl;
 
 // One instance, built on the first call of Instance (the first grid) and destroyed at exit in reverse order of
 // construction. The default objects have auto-delete off: no grid deletes them. Used on the GUI thread.
-// NOTE: the four default paint formats join when the paint-format interfaces are available.
 class CGridDefaults
 {
 public:
@@ -32,6 +35,10 @@ public:
     CCopyPaste* GetCopyPaste() const;
     CEditInPlace* GetEditInPlace() const;
     CKeyManager* GetKeyManager() const;
+    ICellPaintFormat* GetCellPaintFormat() const;
+    ILinePaintFormat* GetLinePaintFormat() const;
+    IColumnPaintFormat* GetColumnPaintFormat() const;
+    IHeaderPaintFormat* GetHeaderPaintFormat() const;
 
     // Not a stored default: a new in-place tooltip control with auto-delete on; null when allocation fails.
     static ITooltipCtrl* CreateInPlaceTooltip();
@@ -43,13 +50,17 @@ private:
     CGridDefaults();
     ~CGridDefaults();
 
-    CFont* m_pFont;                 // owned; null when the stock font could not be read
-    CCustomDraw* m_pCustomDraw;     // owned
-    CDragDrop* m_pDragDrop;         // owned; local row format first, then text
-    CCopyPaste* m_pCopyPaste;       // owned; its own local row format first, then text
-    CEditInPlace* m_pEditInPlace;   // owned
-    CKeyManager* m_pKeyManager;     // owned
-    CGridAppearance* m_pAppearance; // owned
+    CFont* m_pFont;                           // owned; null when the stock font could not be read
+    CCustomDraw* m_pCustomDraw;               // owned
+    CDragDrop* m_pDragDrop;                   // owned; local row format first, then text
+    CCopyPaste* m_pCopyPaste;                 // owned; its own local row format first, then text
+    CEditInPlace* m_pEditInPlace;             // owned
+    CKeyManager* m_pKeyManager;               // owned
+    CGridAppearance* m_pAppearance;           // owned
+    ICellPaintFormat* m_pCellPaintFormat;     // owned; a CCellPaintFormat
+    ILinePaintFormat* m_pLinePaintFormat;     // owned; a CLinePaintFormat
+    IColumnPaintFormat* m_pColumnPaintFormat; // owned; a CColumnPaintFormat
+    IHeaderPaintFormat* m_pHeaderPaintFormat; // owned; a CHeaderPaintFormat
 };
 
 } // namespace GUI

@@ -3,13 +3,14 @@
 //   GridImpl.cpp          construction, destruction, Initialize, window destruction
 //   GridImpl_Sync.cpp     OnSyncMessage and the operations it carries out itself
 //   GridImpl_Timers.cpp   timer 0 arming and the timer entry
-//   GridImpl_Window.cpp   the window-side entry points (paint, size, input, editor routing)
+//   GridImpl_Window.cpp   the window-side entry points (size, input, editor routing)
+//   GridImpl_Paint.cpp    the painting loop, draw contexts, embedded-control placement, measurements
 //   GridImpl_Rows.cpp     focus and top row as the rows move them, display bookkeeping, sorting and filtering
 //   GridImpl_Notify.cpp   the WM_NOTIFY builders
 //   GridImpl_RowOps.cpp   row operations: add, insert, detach, move, remove, find, walk, cells
 //   GridImpl_RemoveItem.cpp  removal of one row with its subtree
 //   GridImpl_Header.cpp   the attached header: listening, reactions, header-band services
-//   GridImpl_Pending.cpp  the operations of painting, input, editing, exchange, printing and storage in the form
+//   GridImpl_Pending.cpp  the operations of input, editing, exchange, printing and storage in the form
 //                         they have now
 //   GridImpl_Layout.cpp   areas, row and cell rectangles, relayout, the invalidation funnel
 //   GridImpl_Scroll.cpp   top row, scroll bars, ensure-visible, the mouse wheel
@@ -49,6 +50,8 @@ namespace GUI
 class CDragSource;
 class CDropInfo;
 class CRowList;
+struct GridDrawContext;
+struct HeaderDrawContext;
 class IRowVisitor;
 
 // The six timers of a grid window.
@@ -268,10 +271,23 @@ public:
     void OnTimer(UINT_PTR id);
     void KillTimers();
 
-    // Window entry points. NOTE: layout, painting, scrolling and input do nothing yet beyond what is listed.
+    // Painting (GridImpl_Paint.cpp). The update list is filled before WM_PAINT's default handling and emptied
+    // after it; OnPaint paints each stored rectangle through the back buffer when there is one.
     void CaptureUpdateRegion();
     void ClearUpdateRegion();
     void OnPaint();
+    // Paints one update rectangle band by band into dc; also the page renderer's entry.
+    void PaintArea(const RECT& client, const RECT& update, CDC* dc, int flags);
+    void PaintHeader(CHeader* header, const RECT& band, const RECT& update, CDC* dc, int flags);
+    // update: the row's part to paint; visible: clipped to the client area; full: the whole row. row is null
+    // for the empty rows below the last one.
+    void PaintRow(int index, CGridItem* row, CHeader* header, const RECT& update, const RECT& visible,
+                  const RECT& full, CDC* dc, CRowList* list, int flags);
+    void PositionEmbeddedControls(CGridItem* row, CHeader* header, const RECT& rowRect, CDC* dc);
+    void HideOffscreenControls();
+    ICustomDraw* GetCustomDrawInForce() const; // the installed one, else the default
+    CFont* GetFontInForce() const;             // the grid font, else the default; null when neither exists
+    // Window entry points. NOTE: input does nothing yet beyond what is listed.
     void HideTooltips();
     void RouteEditorCommand(WPARAM wParam, LPARAM lParam);
     bool OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -319,6 +335,9 @@ public:
     void HighlightCell(const HighlightCellArgs& args);
     void UpdateItem(const UpdateItemRequest& request);
     int GetUpdateAge(const UpdateAgeArgs& args) const; // -1 never updated or no such row
+    // Measurements through the custom draw on a window DC (GridImpl_Paint.cpp); 0 without a window, DC, font
+    // or header. GetOptimalColumnWidth: the widest MeasureCell of the row at (index, listKind), or of every row of
+    // both lists for index -1.
     int MeasureHeaderHeight() const;
     int MeasureRowHeight(int listKind) const;
     int GetOptimalColumnWidth(int index, int listKind, int columnId) const;
@@ -517,6 +536,11 @@ public:
 
 private:
     void ReleaseInstalledObjects();
+    // Painting helpers (GridImpl_Paint.cpp).
+    void FillGridContext(GridDrawContext& context, CHeader* header, const RECT& update, CDC* dc) const;
+    void FillHeaderContext(HeaderDrawContext& context, CHeader* header) const;
+    RECT GetRubberBandRect() const;  // normalized; {-1, -1, -1, -1} without an active band
+    void ParityColors(int index, COLORREF& text, COLORREF& back) const;
 };
 
 } // namespace GUI

@@ -191,7 +191,7 @@ void Impl::HighlightCell(const HighlightCellArgs& args)
             row->SetHighlight(args.durationMs);
         else
             row->SetFieldHighlight(args.columnId, args.durationMs);
-        InvalidateItem(row, args.columnId);
+        // No repaint now: the cell paint format asks for this while it paints, and timer 0 repaints at expiry.
         ScheduleHighlightTimer(args.durationMs);
         return;
     }

@@ -151,8 +151,7 @@ void Impl::ShowHeader(bool show)
     if (show == m_header.headerShown)
         return;
     m_header.headerShown = show;
-    if (IsWindowLive())
-        m_marshal.pOwner->InvalidateRect(nullptr, TRUE);
+    InvalidateAll();
 }
 
 void Impl::ShowHeaderConfigurationDialog()
@@ -168,8 +167,7 @@ void Impl::AutoFitColumn(int columnId)
     CColumn* column = header->GetColumnById(columnId);
     if (column != nullptr)
         column->SetWidth(GetOptimalColumnWidth(-1, kAllLists, columnId));
-    if (IsWindowLive())
-        m_marshal.pOwner->InvalidateRect(nullptr, TRUE);
+    InvalidateAll();
 }
 
 void Impl::AutoFitVisibleColumn(int visibleIndex)
@@ -180,8 +178,7 @@ void Impl::AutoFitVisibleColumn(int visibleIndex)
     CColumn* column = header->GetVisibleColumn(visibleIndex);
     if (column != nullptr)
         column->SetWidth(GetOptimalColumnWidth(-1, kAllLists, column->GetId()));
-    if (IsWindowLive())
-        m_marshal.pOwner->InvalidateRect(nullptr, TRUE);
+    InvalidateAll();
 }
 
 void Impl::AutoFitColumns()
@@ -195,8 +192,7 @@ void Impl::AutoFitColumns()
         if (column != nullptr)
             column->SetWidth(GetOptimalColumnWidth(-1, kAllLists, column->GetId()));
     }
-    if (IsWindowLive())
-        m_marshal.pOwner->InvalidateRect(nullptr, TRUE);
+    InvalidateAll();
 }
 
 CColumn* Impl::HitTestColumn(int x, int y) const
@@ -321,11 +317,10 @@ void Impl::InvalidateHeaderBand()
     CHeader* header = m_header.pHeader;
     if (!m_header.headerShown || header == nullptr || !IsWindowLive())
         return;
-    CGrid* grid = m_marshal.pOwner;
     RECT band = {};
-    grid->GetClientRect(&band);
+    m_marshal.pOwner->GetClientRect(&band);
     band.bottom = band.top + header->GetHeight();
-    grid->InvalidateRect(&band, TRUE);
+    InvalidateClient(&band);
 }
 
 } // namespace GUI

@@ -1,9 +1,9 @@
-// CGrid::CGridImpl: the public operations of selection, painting, tooltips, editing,
+// CGrid::CGridImpl: the public operations of selection, tooltips, editing,
 // exchange, printing and storage in the form they have now. Each answers what the grid can tell without the
 // machinery its concern still lacks; a NOTE says what it does until then.
 //   layout: the list under a point
 //   selection: counts, selected rows, select and deselect, focusable lists, selectable lists
-//   painting: measured heights and widths    tooltips and editing    copy, paste, drag image    print, storage
+//   tooltips and editing    copy, paste, drag image    print, storage
 #include "grid/window/GridImpl.h"
 
 #include "grid/header/Column.h"
@@ -119,31 +119,6 @@ void Impl::SetFocusableLists(int listMask)
     m_focus.focusableLists = listMask;
     if (m_focus.focusList != 0 && (listMask & m_focus.focusList) == 0)
         SetFocusRow(-1, 0, true);
-}
-
-// Appearance, background, highlighting.
-
-// Painting measures.
-
-int Impl::MeasureHeaderHeight() const
-{
-    // NOTE: text is not measured until the custom draw does it: the header keeps the height it has.
-    return m_header.pHeader != nullptr ? m_header.pHeader->GetHeight() : 0;
-}
-
-int Impl::MeasureRowHeight(int listKind) const
-{
-    // NOTE: text is not measured until the custom draw does it: the list's default row height stands.
-    CRowList* list = GetListOfKind(listKind);
-    return list != nullptr ? list->GetDefaultRowHeight() : 0;
-}
-
-int Impl::GetOptimalColumnWidth(int, int, int columnId) const
-{
-    // NOTE: cells are not measured until the custom draw does it: a column keeps its width, so fitting it
-    // changes nothing.
-    CColumn* column = m_header.pHeader != nullptr ? m_header.pHeader->GetColumnById(columnId) : nullptr;
-    return column != nullptr ? column->GetWidth() : 0;
 }
 
 // Tooltips and editing.

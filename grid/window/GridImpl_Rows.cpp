@@ -86,11 +86,6 @@ void Impl::OnDeferredLayout()
         UpdateLayout();
 }
 
-void Impl::RepositionEmbeddedControls()
-{
-    // NOTE: no control is embedded in a cell yet, so there is nothing to re-place.
-}
-
 bool Impl::IsAnyRowSelected() const
 {
     return (m_pFixedRows != nullptr && !m_pFixedRows->GetSelectedRows().empty()) ||

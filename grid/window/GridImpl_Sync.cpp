@@ -324,6 +324,7 @@ LRESULT GetFilter(Impl& grid, LPARAM)
 LRESULT SetCustomDraw(Impl& grid, LPARAM customDraw)
 {
     const LRESULT previous = Install(grid.m_installed.pCustomDraw, customDraw);
+    grid.RemeasureDefaultRowHeight();
     grid.InvalidateAll();
     return previous;
 }

@@ -1,6 +1,6 @@
-// CGrid::CGridImpl: the entry points the grid window calls for painting, sizing, input and editing.
-// NOTE: layout, painting, scrolling, selection, tooltips and editing live in their own files once they exist;
-// until then these entry points keep only the bookkeeping that the window itself relies on.
+// CGrid::CGridImpl: the entry points the grid window calls for sizing, input and editing (painting is in
+// GridImpl_Paint.cpp). NOTE: selection, tooltips and editing live in their own files once they exist; until then
+// these entry points keep only the bookkeeping that the window itself relies on.
 #include "grid/window/GridImpl.h"
 
 namespace Quorix
@@ -18,28 +18,6 @@ char TypeAheadCharacter(UINT virtualKey, bool shift, bool control)
     const bool letter = key >= 'A' && key <= 'Z';
     const bool digit = key >= '0' && key <= '9';
     return letter || digit ? static_cast<char>(key) : 0;
-}
-
-void CGrid::CGridImpl::CaptureUpdateRegion()
-{
-    // A direct ensure-visible may scroll again once the last scroll reached the screen.
-    m_layout.paintedSinceScroll = 1;
-    m_view.wholeInvalidated = false;
-    m_view.updateRects.clear();
-    RECT update = {};
-    if (m_marshal.pOwner->GetUpdateRect(&update, FALSE))
-        m_view.updateRects.push_back(update);
-}
-
-void CGrid::CGridImpl::ClearUpdateRegion()
-{
-    m_view.updateRects.clear();
-}
-
-void CGrid::CGridImpl::OnPaint()
-{
-    // Validates the update region; nothing is drawn yet.
-    CPaintDC dc(m_marshal.pOwner);
 }
 
 void CGrid::CGridImpl::HideTooltips()

@@ -24,7 +24,7 @@ typedef IHeaderPaintFormat* (*HeaderPaintFormatFactory)();
 
 // The process-wide table from class name to factory, one map per kind of paint format (the same name may
 // stand in several kinds). Names compare case-sensitively, byte by byte. Normally filled by static
-// initializers and read afterwards; a lock guards every call anyway, because a column record may be loaded
+// initializers and read afterwards; each table locks every call anyway, because a column record may be loaded
 // on any thread. The lock is held while a factory runs: a factory must not call the registry.
 class CPaintFormatRegistry
 {

@@ -11,6 +11,9 @@ namespace Quorix
 namespace GUI
 {
 
+struct CellDrawContext;
+struct GridDrawContext;
+
 // NOTE: only the observer interface and the row's calls exist so far; no control is embedded yet, so showing
 // and hiding do nothing and no adapter is deleted by its row.
 class CEmbeddedControlAdapter
@@ -19,8 +22,13 @@ public:
     virtual ~CEmbeddedControlAdapter() {}
     virtual void Hide() {}
     virtual void Show() {}
-    virtual CWnd* GetWnd() const { return nullptr; } // the embedded control; null none
+    virtual CWnd* GetWnd() const { return nullptr; }    // the embedded control; null none
     virtual bool IsAutoDelete() const { return false; } // true: the row holding the adapter deletes it
+    virtual void Reposition(const RECT&) {}             // moves the control into the cell (client coordinates)
+    virtual void Park() {}                              // moves the control off screen
+    // Keeps copies of the cell's drawing state for painting over the control; always true.
+    virtual bool SetContext(const CellDrawContext&, const GridDrawContext&, int) { return true; }
+    virtual bool RepaintsWithCell() const { return true; } // the control is repainted whenever its cell is
 
     // Told of every message of the embedded control before the control sees it. The default does nothing.
     class ISink

@@ -30,8 +30,41 @@ std::string ReplaceSame(std::string bytes, const std::string& what, const std::s
 // Paint formats created and not yet deleted, of the two counting classes below.
 int LivePaintFormats();
 
+// Paint-format bases that draw nothing: the header tests care only about owning, copying and storing.
+class CNoDrawCellPaintFormat : public Quorix::GUI::ICellPaintFormat
+{
+public:
+    void Draw(const Quorix::GUI::CellDrawContext&, const Quorix::GUI::GridDrawContext&, int) override {}
+    COLORREF GetBackColor(const Quorix::GUI::CellDrawContext&, const Quorix::GUI::GridDrawContext&, int) override
+    {
+        return 0;
+    }
+    COLORREF GetTextColor(const Quorix::GUI::CellDrawContext&, const Quorix::GUI::GridDrawContext&, int) override
+    {
+        return 0;
+    }
+    int GetPreferredWidth(const Quorix::GUI::CellDrawContext&, const Quorix::GUI::GridDrawContext&, int) override
+    {
+        return 0;
+    }
+    RECT GetImageRect(const Quorix::GUI::CellDrawContext&, const Quorix::GUI::GridDrawContext&, int) override
+    {
+        return RECT{};
+    }
+    RECT GetTextRect(const Quorix::GUI::CellDrawContext&, const Quorix::GUI::GridDrawContext&, int) override
+    {
+        return RECT{};
+    }
+};
+
+class CNoDrawColumnPaintFormat : public Quorix::GUI::IColumnPaintFormat
+{
+public:
+    void Draw(const Quorix::GUI::ColumnDrawContext&, const Quorix::GUI::GridDrawContext&, int) override {}
+};
+
 // A cell paint format with one stored int, registered as kCountingCellName; counted while alive.
-class CCountingCellPaintFormat : public Quorix::GUI::ICellPaintFormat
+class CCountingCellPaintFormat : public CNoDrawCellPaintFormat
 {
 public:
     explicit CCountingCellPaintFormat(int value = 0);
@@ -44,7 +77,7 @@ public:
 };
 
 // The same for column paint formats, registered as kCountingColumnName.
-class CCountingColumnPaintFormat : public Quorix::GUI::IColumnPaintFormat
+class CCountingColumnPaintFormat : public CNoDrawColumnPaintFormat
 {
 public:
     explicit CCountingColumnPaintFormat(int value = 0);
@@ -57,7 +90,7 @@ public:
 };
 
 // Keeps the interface's version 0: never stored.
-class CUnversionedCellPaintFormat : public Quorix::GUI::ICellPaintFormat
+class CUnversionedCellPaintFormat : public CNoDrawCellPaintFormat
 {
 public:
     ICellPaintFormat* Clone() const override { return new CUnversionedCellPaintFormat; }

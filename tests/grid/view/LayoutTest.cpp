@@ -217,8 +217,8 @@ TEST_F(ViewTest, HorizontalBarCountsPixelsAndStepsByColumns)
         ASSERT_TRUE(
             header.AddColumn(new CColumn(id, "c", widths[id], 0, false, -1, -1, nullptr, nullptr, nullptr, "")));
     header.SetFixedColumnCount(1);
-    header.SetHeight(18);
     m_grid->SetHeader(&header);
+    header.SetHeight(18); // after installing, which measures the header with the grid's font
     AddRows(ListScrolling, 5);
     SCROLLINFO bar = {};
     bar.cbSize = sizeof(bar);

@@ -1,6 +1,10 @@
 // CPaintFormatRegistry: one map per kind, first registration wins, unknown names create nothing.
 #include "presentation/draw/PaintFormatRegistry.h"
 
+#include "presentation/draw/CellPaintFormat.h"
+#include "presentation/draw/ColumnPaintFormat.h"
+#include "presentation/draw/HeaderPaintFormat.h"
+#include "presentation/draw/LinePaintFormat.h"
 #include "presentation/draw/PaintFormats.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,12 @@ class CProbeCellFormat : public ICellPaintFormat
 {
 public:
     explicit CProbeCellFormat(int tag) : m_tag(tag) {}
+    void Draw(const CellDrawContext&, const GridDrawContext&, int) override {}
+    COLORREF GetBackColor(const CellDrawContext&, const GridDrawContext&, int) override { return 0; }
+    COLORREF GetTextColor(const CellDrawContext&, const GridDrawContext&, int) override { return 0; }
+    int GetPreferredWidth(const CellDrawContext&, const GridDrawContext&, int) override { return 0; }
+    RECT GetImageRect(const CellDrawContext&, const GridDrawContext&, int) override { return RECT{}; }
+    RECT GetTextRect(const CellDrawContext&, const GridDrawContext&, int) override { return RECT{}; }
     ICellPaintFormat* Clone() const override { return new CProbeCellFormat(m_tag); }
     int m_tag; // which factory made it
 };
@@ -24,6 +34,7 @@ class CProbeColumnFormat : public IColumnPaintFormat
 {
 public:
     IColumnPaintFormat* Clone() const override { return new CProbeColumnFormat; }
+    void Draw(const ColumnDrawContext&, const GridDrawContext&, int) override {}
 };
 
 ICellPaintFormat* MakeFirst()
@@ -83,6 +94,25 @@ TEST(PaintFormats, InterfaceDefaultsAreNotStored)
     CProbeColumnFormat column;
     EXPECT_EQ(0, column.GetVersion());
     EXPECT_TRUE(column.GetClassName().IsEmpty());
+}
+
+TEST(PaintFormatRegistry, TheDefaultsAreRegisteredAtStartUp)
+{
+    // A program that uses the defaults links their registration with them (the grid's defaults hold one each).
+    const CLinePaintFormat line;
+    const CHeaderPaintFormat header;
+    EXPECT_EQ(1, line.GetVersion() * header.GetVersion());
+    CPaintFormatRegistry& registry = CPaintFormatRegistry::Instance();
+    EXPECT_FALSE(registry.RegisterCellPaintFormat("GUI::CCellPaintFormat", &MakeFirst));
+    EXPECT_FALSE(registry.RegisterLinePaintFormat("GUI::CLinePaintFormat", nullptr));
+    EXPECT_FALSE(registry.RegisterColumnPaintFormat("GUI::CColumnPaintFormat", &MakeColumn));
+    EXPECT_FALSE(registry.RegisterHeaderPaintFormat("GUI::CHeaderPaintFormat", nullptr));
+    std::unique_ptr<ICellPaintFormat> cell(registry.CreateCellPaintFormat("GUI::CCellPaintFormat"));
+    EXPECT_NE(nullptr, dynamic_cast<CCellPaintFormat*>(cell.get()));
+    std::unique_ptr<IColumnPaintFormat> column(registry.CreateColumnPaintFormat("GUI::CColumnPaintFormat"));
+    EXPECT_NE(nullptr, dynamic_cast<CColumnPaintFormat*>(column.get()));
+    std::unique_ptr<IColumnPaintFormat> wrongKind(registry.CreateColumnPaintFormat("GUI::CCellPaintFormat"));
+    EXPECT_EQ(nullptr, wrongKind) << "each kind has its own map";
 }
 
 } // namespace
