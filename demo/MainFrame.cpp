@@ -1,8 +1,9 @@
 // CMainFrame: builds the toolbar, its image list and the status bar when the frame is created.
 #include "demo/MainFrame.h"
 
-#include "demo/ImageStrip.h"
 #include "demo/res/resource.h"
+
+#include "presentation/draw/Primitives.h"
 
 #include <commctrl.h>
 
@@ -38,7 +39,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     // The true-colour images replace the 16-colour ones of the toolbar resource. A strip that fails to load
     // leaves those in place.
-    if (LoadImageStrip(m_toolbarImages, IDB_TOOLBAR_TRUECOLOR, kToolbarMask))
+    if (Quorix::GUI::LoadImageStrip(&m_toolbarImages, IDB_TOOLBAR_TRUECOLOR, true, kToolbarMask))
         m_wndToolBar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_toolbarImages.GetSafeHandle()));
     if (!m_wndStatusBar.Create(this, kStatusBarStyle, AFX_IDW_STATUS_BAR) ||
         !m_wndStatusBar.SetIndicators(kIndicators, sizeof(kIndicators) / sizeof(kIndicators[0])))

@@ -12,6 +12,7 @@ const char kScreenshotOption[] = "screenshot";
 const UINT kScreenshotDelayMs = 0; // a timer message comes only once no paint is pending
 const int kFailureExitCode = 1;
 const WORD kBitmapFileType = 0x4D42; // "BM"
+const DWORD kOpaqueAlpha = 0xFF000000;
 
 std::string& PendingPath()
 {
@@ -91,6 +92,10 @@ bool SaveClientArea(HWND hWnd, const char* path)
         ok = BitBlt(hdcMem, 0, 0, rc.right, rc.bottom, hdcWindow, 0, 0, SRCCOPY) != FALSE;
         GdiFlush();
         SelectObject(hdcMem, hOld);
+        // GDI leaves the fourth byte as it happens to be; viewers read it as alpha.
+        DWORD* pixel = static_cast<DWORD*>(bits);
+        for (LONG i = 0; i < LONG(rc.right) * rc.bottom; ++i)
+            pixel[i] |= kOpaqueAlpha;
     }
     if (ok)
     {
