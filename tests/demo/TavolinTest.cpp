@@ -355,6 +355,9 @@ TEST_F(TavolinTest, InstalledObjectsAreTheViewsAndHighlightingIsOff)
     EXPECT_EQ(&m_pView->GetCustomDraw(), Grid().GetCustomDraw());
     EXPECT_EQ(&m_pView->GetFilter(), Grid().GetFilter());
     EXPECT_FALSE(Grid().IsHighlightingEnabled());
+    // The custom draw's row height holds in both lists.
+    EXPECT_EQ(16, Grid().GetItemHeight(Grid().GetRow(0, ListFixed)));
+    EXPECT_EQ(16, Grid().GetItemHeight(Grid().GetRow(0, ListScrolling)));
     Quorix::GUI::CBackgroundImage* background = Grid().GetBackgroundImage();
     ASSERT_NE(nullptr, background);
     EXPECT_NE(nullptr, background->GetBitmap());
