@@ -48,6 +48,7 @@ namespace GUI
 {
 
 class CDragSource;
+class CGdiCache;
 class CDropInfo;
 class CRowList;
 struct GridDrawContext;
@@ -119,6 +120,7 @@ struct ViewState
     bool stretchImages = false;             // stretch cell images to the row height
     std::list<RECT> updateRects;            // client rectangles of the WM_PAINT being handled
     bool wholeInvalidated = false;          // the whole client area awaits its WM_PAINT
+    CGdiCache* pPaintCache = nullptr;       // not owned; the pens and brushes of the WM_PAINT being handled
     bool highlightingEnabled = false;       // value-change highlighting
     CHighlightSettings highlight;           // how updated cells are marked
     bool separatorShown = true;             // the band between fixed and scrolling rows

@@ -15,6 +15,7 @@
 #include "mfc/afxgdi.h"
 #include "presentation/draw/CustomDraw.h"
 #include "presentation/draw/DrawContexts.h"
+#include "presentation/draw/GdiCache.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,6 +63,20 @@ public:
 private:
     CDC* m_pDC;
     CFont* m_pPrevious;
+};
+
+// Names the pass's pen and brush cache for the draw contexts while the pass runs, also when it ends by an exception.
+class CPaintCacheScope
+{
+public:
+    CPaintCacheScope(CGdiCache*& slot, CGdiCache* cache) : m_slot(slot), m_previous(slot) { m_slot = cache; }
+    ~CPaintCacheScope() { m_slot = m_previous; }
+    CPaintCacheScope(const CPaintCacheScope&) = delete;
+    CPaintCacheScope& operator=(const CPaintCacheScope&) = delete;
+
+private:
+    CGdiCache*& m_slot;
+    CGdiCache* m_previous;
 };
 
 // A memory DC holding a bitmap of the grid for one paint pass.
@@ -226,6 +241,9 @@ void Impl::OnPaint()
     std::unique_ptr<CFontSelection> bufferFont;
     if (buffer != nullptr)
         bufferFont.reset(new CFontSelection(buffer, GetFontInForce()));
+    // One set of pens and brushes for every cell of this pass.
+    CGdiCache cache;
+    CPaintCacheScope cacheScope(m_view.pPaintCache, &cache);
 
     for (const RECT& update : m_view.updateRects)
     {
@@ -280,6 +298,7 @@ void Impl::FillGridContext(GridDrawContext& context, CHeader* header, const RECT
     context.stretchImages = m_view.stretchImages ? 1 : 0;
     context.background = m_view.pRenderedBackground;
     context.backgroundRect = m_view.renderedRect;
+    context.gdiCache = m_view.pPaintCache;
 }
 
 void Impl::FillHeaderContext(HeaderDrawContext& context, CHeader* header) const
