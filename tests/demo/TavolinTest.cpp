@@ -444,6 +444,54 @@ TEST_F(TavolinTest, ColorsAndIconsFlipTheCustomDrawSwitches)
     EXPECT_EQ(6, draw.GetIconStrip()->GetImageCount());
 }
 
+// What the about box showed while it was up, and the button the timer pressed to close it.
+struct AboutProbe
+{
+    UINT closeWith = IDOK; // IDOK or IDCANCEL (what Escape sends)
+    std::string caption;   // of the dialog found
+    std::string version;   // its first static text
+    bool closedFromTimer = false;
+};
+
+AboutProbe* g_pAboutProbe = nullptr; // the probe of the running test; the timer callback has no other context
+
+void CALLBACK CloseAboutBox(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    HWND hDialog = ::FindWindowA(nullptr, "About Tavolin");
+    if (hDialog == nullptr || g_pAboutProbe == nullptr)
+        return; // not up yet: the timer fires again
+    KillTimer(nullptr, idEvent);
+    g_pAboutProbe->caption = WindowText(hDialog);
+    HWND hChild = ::GetWindow(hDialog, GW_CHILD);
+    while (hChild != nullptr &&
+           (WindowText(hChild).empty() || (::GetWindowLongA(hChild, GWL_STYLE) & SS_TYPEMASK) == SS_ICON))
+        hChild = ::GetWindow(hChild, GW_HWNDNEXT);
+    g_pAboutProbe->version = hChild != nullptr ? WindowText(hChild) : "";
+    g_pAboutProbe->closedFromTimer = true;
+    ::PostMessageA(hDialog, WM_COMMAND, g_pAboutProbe->closeWith, 0);
+}
+
+TEST_F(TavolinTest, AboutCommandRunsTheAboutBoxAndReturnsToTheFrame)
+{
+    const UINT kCloseWith[] = {IDOK, IDCANCEL};
+    for (UINT closeWith : kCloseWith)
+    {
+        SCOPED_TRACE(closeWith == IDOK ? "OK" : "Escape");
+        AboutProbe probe;
+        probe.closeWith = closeWith;
+        g_pAboutProbe = &probe;
+        ASSERT_NE(0u, SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseAboutBox));
+        Command(ID_APP_ABOUT); // returns when the modal loop ends
+        g_pAboutProbe = nullptr;
+        EXPECT_TRUE(probe.closedFromTimer);
+        EXPECT_EQ("About Tavolin", probe.caption);
+        EXPECT_EQ("Tavolin Version 1.0", probe.version);
+        EXPECT_EQ(nullptr, ::FindWindowA(nullptr, "About Tavolin"));
+        EXPECT_TRUE(::IsWindowEnabled(m_pFrame->GetSafeHwnd()));
+        EXPECT_EQ(5, Grid().GetRowCount(ListFixed));
+    }
+}
+
 // Closing the main frame as File Exit does takes every window of the program with it.
 TEST(TavolinShutdownTest, ClosingTheMainFrameLeavesNoWindowOfTheProgram)
 {
