@@ -444,6 +444,21 @@ TEST_F(TavolinTest, ColorsAndIconsFlipTheCustomDrawSwitches)
     EXPECT_EQ(6, draw.GetIconStrip()->GetImageCount());
 }
 
+TEST_F(TavolinTest, OrderChangesReachTheirRowsCells)
+{
+    COrder* order = m_pDoc->GetOrders()[4]; // the first scrolling row
+    ASSERT_EQ(order, Grid().GetRow(0, ListScrolling)->GetDataObject());
+    const auto age = [&](int columnId) { return Grid().GetUpdateAge(0, ListScrolling, columnId); };
+    ASSERT_EQ(-1, age(COrder::kTimeStampField));
+    order->SetCount(order->GetCount());
+    EXPECT_TRUE(QxTest::PumpUntil([&] { return age(COrder::kPriceField) >= 0; }));
+    EXPECT_LE(0, age(COrder::kCountField));
+    EXPECT_EQ(-1, age(COrder::kTimeStampField)) << "the count touches the count and the price only";
+    order->SetStatus(order->GetStatus());
+    EXPECT_TRUE(QxTest::PumpUntil([&] { return age(COrder::kTimeStampField) >= 0; })) << "the status: every cell";
+    EXPECT_LE(0, age(COrder::kProductField));
+}
+
 // What the about box showed while it was up, and the button the timer pressed to close it.
 struct AboutProbe
 {
