@@ -1,0 +1,235 @@
+// The default key manager through real key presses (SendInput to the focused grid, offered to the grid by this
+// thread's message loop) and through the grid's keyboard actions.
+#include "InputFixture.h"
+
+#include "grid/rows/RowTypes.h"
+#include "presentation/draw/KeyManager.h"
+#include "support/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace Quorix::GUI;
+using QxTest::InputWorld;
+
+namespace
+{
+
+enum KeyAction
+{
+    ActUp = 0,
+    ActDown = 1,
+    ActPageUp = 2,
+    ActPageDown = 3,
+    ActHome = 4,
+    ActEnd = 5,
+};
+
+const unsigned kModShift = 1;
+const unsigned kModCtrl = 2;
+
+void SendKey(WORD vk, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof(input));
+}
+
+// Runs this thread's loop (which offers keys to PreTranslateMessage) until the condition holds.
+bool PumpLoopUntil(CWinThread& thread, const std::function<bool()>& condition)
+{
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        {
+            if (!thread.PumpMessage())
+                return false;
+        }
+        if (condition())
+            return true;
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= QxTest::kDefaultDeadlineMs)
+            return false;
+        MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
+std::set<int> SelectedScrolling(CGrid& grid)
+{
+    std::set<int> out;
+    for (int i = 0; i < grid.GetRowCount(ListScrolling); ++i)
+    {
+        if (grid.IsRowSelected(i, ListScrolling))
+            out.insert(i);
+    }
+    return out;
+}
+
+class Keys : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world.AddRows(6);
+        ShowWindow(world.owner.GetHwnd(), SW_SHOW);
+        SetForegroundWindow(world.owner.GetHwnd());
+        world.grid.SetFocus();
+        ASSERT_TRUE(PumpLoopUntil(thread, [&] { return GetFocus() == world.grid.m_hWnd; }));
+    }
+    void FocusAndSelect(int index)
+    {
+        world.grid.ClearSelection();
+        world.grid.SetFocusRow(index, ListScrolling);
+        world.grid.SelectRow(index, ListScrolling, true);
+    }
+    // Presses the key with the modifiers and releases everything, pumping between each step.
+    void Press(WORD vk, unsigned modifiers)
+    {
+        if (modifiers & kModShift)
+            SendKey(VK_SHIFT, false);
+        if (modifiers & kModCtrl)
+            SendKey(VK_CONTROL, false);
+        PumpLoopUntil(thread,
+                      [&]
+                      {
+                          return ((modifiers & kModShift) == 0 || GetKeyState(VK_SHIFT) < 0) &&
+                                 ((modifiers & kModCtrl) == 0 || GetKeyState(VK_CONTROL) < 0);
+                      });
+        SendKey(vk, false);
+        PumpLoopUntil(thread, [&] { return GetKeyState(vk) < 0; });
+        SendKey(vk, true);
+        if (modifiers & kModCtrl)
+            SendKey(VK_CONTROL, true);
+        if (modifiers & kModShift)
+            SendKey(VK_SHIFT, true);
+        ASSERT_TRUE(PumpLoopUntil(
+            thread,
+            [&] { return GetKeyState(vk) >= 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0; }));
+    }
+    CWinThread thread;
+    InputWorld world;
+};
+
+} // namespace
+
+TEST_F(Keys, PressedKeysMoveTheFocusAndTheSelection)
+{
+    struct Case
+    {
+        const char* name;
+        WORD vk;
+        unsigned modifiers;
+        int focus;
+        std::set<int> selected;
+    };
+    const Case cases[] = {
+        {"Down", VK_DOWN, 0, 3, {3}},
+        {"Up", VK_UP, 0, 1, {1}},
+        {"Ctrl+Down moves the focus only", VK_DOWN, kModCtrl, 3, {2}},
+        {"Shift+Down extends", VK_DOWN, kModShift, 3, {2, 3}},
+        {"Home", VK_HOME, 0, 0, {0}},
+        {"End", VK_END, 0, 5, {5}},
+        {"Space pages down", VK_SPACE, 0, 5, {5}},
+        {"Shift+Space pages up without extending", VK_SPACE, kModShift, 0, {0}},
+        {"Escape clears and drops the focus", VK_ESCAPE, 0, -1, {}},
+        {"Ctrl+A selects all", 'A', kModCtrl, 2, {0, 1, 2, 3, 4, 5}},
+        {"Ctrl+Shift+A does nothing", 'A', kModCtrl | kModShift, 2, {2}},
+        {"plain A finds no row and does nothing", 'A', 0, 2, {2}},
+        {"Ctrl+C answers without changing anything", 'C', kModCtrl, 2, {2}},
+    };
+    for (const Case& c : cases)
+    {
+        FocusAndSelect(2);
+        Press(c.vk, c.modifiers);
+        EXPECT_EQ(c.focus, world.grid.GetFocusRow()) << c.name;
+        EXPECT_EQ(c.selected, SelectedScrolling(world.grid)) << c.name;
+    }
+}
+
+TEST_F(Keys, ShiftStepsGrowAndShrinkTheSelection)
+{
+    FocusAndSelect(2);
+    for (int i = 0; i < 3; ++i)
+        world.grid.HandleKey(ActDown, true, false, 0);
+    EXPECT_EQ(5, world.grid.GetFocusRow());
+    EXPECT_EQ((std::set<int>{2, 3, 4, 5}), SelectedScrolling(world.grid));
+    world.grid.HandleKey(ActUp, true, false, 0);
+    EXPECT_EQ(4, world.grid.GetFocusRow());
+    EXPECT_EQ((std::set<int>{2, 3, 4}), SelectedScrolling(world.grid));
+    world.grid.HandleKey(ActEnd, true, false, 0);
+    EXPECT_EQ((std::set<int>{2, 3, 4, 5}), SelectedScrolling(world.grid));
+    world.grid.HandleKey(ActHome, true, false, 0);
+    EXPECT_EQ(0, world.grid.GetFocusRow());
+    // The walk from the new focus keeps rows up to the first one already selected (the block's start, row 2)
+    // and drops the rest: the selection now spans from the block's start to the top.
+    EXPECT_EQ((std::set<int>{0, 1, 2}), SelectedScrolling(world.grid));
+}
+
+TEST_F(Keys, StepsCrossBetweenTheFixedAndTheScrollingRows)
+{
+    world.Add(100, "f0", ListFixed);
+    world.Add(101, "f1", ListFixed);
+    world.grid.SetFocusRow(0, ListScrolling);
+    world.grid.HandleKey(ActUp, false, false, 0);
+    EXPECT_EQ(1, world.grid.GetFocusRow());
+    EXPECT_EQ(ListFixed, world.grid.GetFocusList());
+    EXPECT_TRUE(world.grid.IsRowSelected(1, ListFixed));
+    world.grid.HandleKey(ActDown, false, false, 0);
+    EXPECT_EQ(world.grid.GetTopRow(), world.grid.GetFocusRow());
+    EXPECT_EQ(ListScrolling, world.grid.GetFocusList());
+    EXPECT_FALSE(world.grid.IsRowSelected(1, ListFixed));
+}
+
+TEST_F(Keys, PageDownFromAFixedRowStaysInsideTheScrollingRows)
+{
+    world.Add(100, "f0", ListFixed);
+    world.Add(101, "f1", ListFixed);
+    world.Add(102, "f2", ListFixed);
+    world.grid.Clear(MaskScrolling);
+    world.AddRows(2);
+    ASSERT_EQ(0, world.grid.GetTopRow());
+    world.grid.SetFocusRow(2, ListFixed);
+    world.grid.HandleKey(ActPageDown, false, false, 0);
+    EXPECT_EQ(ListScrolling, world.grid.GetFocusList());
+    EXPECT_EQ(1, world.grid.GetFocusRow()); // the last scrolling row
+    // On the last row Page Down changes nothing.
+    world.grid.HandleKey(ActPageDown, false, false, 0);
+    EXPECT_EQ(1, world.grid.GetFocusRow());
+    EXPECT_EQ((std::set<int>{1}), SelectedScrolling(world.grid));
+}
+
+TEST_F(Keys, LeftAndRightWalkTheTree)
+{
+    world.grid.Clear(MaskScrolling);
+    CGridItem* parent = world.Add(1, "parent");
+    CGridItem* child = world.Add(2, "child", ListScrolling, parent);
+    world.grid.Collapse(parent, false);
+    world.grid.SetFocusRow(0, ListScrolling);
+    Press(VK_RIGHT, 0);
+    EXPECT_TRUE(world.grid.IsExpanded(parent));
+    Press(VK_RIGHT, 0);
+    EXPECT_EQ(world.grid.GetRowIndex(child), world.grid.GetFocusRow());
+    Press(VK_LEFT, 0);
+    EXPECT_EQ(0, world.grid.GetFocusRow()); // to the parent
+    Press(VK_LEFT, 0);
+    EXPECT_FALSE(world.grid.IsExpanded(parent)); // its children were shown: collapse
+    Press(VK_RETURN, 0);
+    EXPECT_TRUE(world.grid.IsExpanded(parent));
+}
+
+TEST(KeyManager, KeyUpAndForeignKeysAreNotTaken)
+{
+    InputWorld world;
+    world.AddRows(2);
+    CKeyManager manager(false);
+    EXPECT_FALSE(manager.OnKeyUp(&world.grid, VK_DOWN, 1, 0));
+    EXPECT_FALSE(manager.OnKeyDown(&world.grid, VK_F5, 1, 0));
+    EXPECT_FALSE(manager.OnKeyDown(nullptr, VK_DOWN, 1, 0));
+    EXPECT_TRUE(manager.OnKeyDown(&world.grid, VK_DOWN, 1, 0));
+}
