@@ -28,7 +28,8 @@ RECT UpdateRectAfter(InputWorld& world, const std::function<void()>& action)
 {
     // Hidden windows keep no update region.
     ShowWindow(world.owner.GetHwnd(), SW_SHOWNOACTIVATE);
-    QxTest::PumpUntil([&] { return !GetUpdateRect(world.grid.m_hWnd, nullptr, FALSE); });
+    const bool settled = QxTest::PumpUntil([&] { return !GetUpdateRect(world.grid.m_hWnd, nullptr, FALSE); });
+    EXPECT_TRUE(settled);
     ValidateRect(world.grid.m_hWnd, nullptr);
     action();
     RECT rect = {};
@@ -237,4 +238,41 @@ TEST_F(TypeAhead, FromTheLastRowTheSearchWrapsToTheFirst)
     Type('X', 2000);
     EXPECT_EQ(0, world.grid.GetFocusRow()); // no match: focus and selection stay
     EXPECT_TRUE(world.grid.IsRowSelected(0, ListScrolling));
+}
+
+TEST(Selection, RangesRunInScreenOrderAcrossTheSeparator)
+{
+    struct Case
+    {
+        const char* name;
+        int a, ka, b, kb;
+        std::vector<int> fixed;
+        std::vector<int> scrolling;
+    };
+    const Case cases[] = {
+        {"fixed to scrolling", 1, ListFixed, 2, ListScrolling, {1, 2}, {0, 1, 2}},
+        {"scrolling to fixed", 2, ListScrolling, 1, ListFixed, {1, 2}, {0, 1, 2}},
+        {"backwards in one list", 3, ListScrolling, 1, ListScrolling, {}, {1, 2, 3}},
+        {"an index outside its list", 0, ListFixed, 4, ListScrolling, {}, {}},
+        {"list kind 0", 0, 0, 1, ListScrolling, {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        InputWorld world;
+        world.AddRows(4);
+        for (int i = 0; i < 3; ++i)
+            world.Add(100 + i, "f", ListFixed);
+        world.Impl().SelectRange(c.a, c.ka, c.b, c.kb, true);
+        std::vector<int> fixed;
+        std::vector<int> scrolling;
+        for (int i = 0; i < 4; ++i)
+        {
+            if (world.grid.IsRowSelected(i, ListFixed))
+                fixed.push_back(i);
+            if (world.grid.IsRowSelected(i, ListScrolling))
+                scrolling.push_back(i);
+        }
+        EXPECT_EQ(c.fixed, fixed) << c.name;
+        EXPECT_EQ(c.scrolling, scrolling) << c.name;
+    }
 }
