@@ -3,7 +3,9 @@
 #include "InputFixture.h"
 
 #include "grid/rows/RowTypes.h"
+#include "grid/window/GridNotifications.h"
 #include "presentation/draw/KeyManager.h"
+#include "support/MessageRecorder.h"
 #include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
@@ -232,4 +234,31 @@ TEST(KeyManager, KeyUpAndForeignKeysAreNotTaken)
     EXPECT_FALSE(manager.OnKeyDown(&world.grid, VK_F5, 1, 0));
     EXPECT_FALSE(manager.OnKeyDown(nullptr, VK_DOWN, 1, 0));
     EXPECT_TRUE(manager.OnKeyDown(&world.grid, VK_DOWN, 1, 0));
+}
+
+TEST_F(Keys, DownNotifiesTheFocusPairThenTheSelection)
+{
+    FocusAndSelect(2);
+    QxTest::CMessageRecorder recorder(world.grid.m_hWnd, world.owner.GetHwnd());
+    ASSERT_TRUE(recorder.IsRecording(QxTest::kParent));
+    recorder.RecordOnly({WM_NOTIFY});
+    Press(VK_DOWN, 0);
+    const QxTest::ExpectedMessage expected[] = {
+        {WM_NOTIFY, QxTest::kParent, GridFocusChanged},     // row 2 lost it
+        {WM_NOTIFY, QxTest::kParent, GridFocusChanged},     // row 3 gained it
+        {WM_NOTIFY, QxTest::kParent, GridSelectionChanged}, // row 2 deselected
+        {WM_NOTIFY, QxTest::kParent, GridSelectionChanged}, // row 3 selected
+    };
+    EXPECT_TRUE(recorder.Matches(expected, "Down from a selected focus row"));
+}
+
+TEST_F(Keys, ActionsWaitForScrollingRows)
+{
+    world.grid.Clear(MaskScrolling);
+    world.Add(100, "f0", ListFixed);
+    world.Add(101, "f1", ListFixed);
+    world.grid.SetFocusRow(0, ListFixed);
+    world.grid.HandleKey(ActDown, false, false, 0);
+    EXPECT_EQ(0, world.grid.GetFocusRow());
+    EXPECT_EQ(0, world.grid.GetSelectedCount());
 }

@@ -276,3 +276,25 @@ TEST(Selection, RangesRunInScreenOrderAcrossTheSeparator)
         EXPECT_EQ(c.scrolling, scrolling) << c.name;
     }
 }
+
+TEST(Selection, TheFocusStaysOnItsRowAsRowsComeAndGo)
+{
+    InputWorld world;
+    CGridItem* parent = world.Add(0, "parent");
+    world.Add(1, "child a", ListScrolling, parent);
+    world.Add(2, "child b", ListScrolling, parent);
+    CGridItem* focusRow = world.Add(3, "after");
+    world.grid.Expand(parent, false);
+    ASSERT_EQ(3, world.grid.GetRowIndex(focusRow));
+    ASSERT_TRUE(world.grid.SetFocusRow(3, ListScrolling));
+    world.grid.Collapse(parent, false);
+    EXPECT_EQ(1, world.grid.GetFocusRow());
+    world.grid.Expand(parent, false);
+    EXPECT_EQ(3, world.grid.GetFocusRow());
+    EXPECT_EQ(focusRow, world.grid.GetRow(world.grid.GetFocusRow(), ListScrolling));
+
+    ASSERT_TRUE(world.grid.SetFocusRow(2, ListScrolling)); // child b
+    world.grid.Collapse(parent, false);
+    EXPECT_EQ(-1, world.grid.GetFocusRow()); // the focus row left the display
+    EXPECT_EQ(0, world.grid.GetFocusList());
+}
