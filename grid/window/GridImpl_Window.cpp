@@ -1,6 +1,6 @@
 // CGrid::CGridImpl: the entry points the grid window calls for sizing, input and editing (painting is in
-// GridImpl_Paint.cpp). NOTE: selection, tooltips and editing live in their own files once they exist; until then
-// these entry points keep only the bookkeeping that the window itself relies on.
+// GridImpl_Paint.cpp, selection in GridImpl_Selection.cpp, keys in GridImpl_Keys.cpp). NOTE: tooltips and editing
+// keep only the bookkeeping that the window itself relies on.
 #include "grid/window/GridImpl.h"
 
 namespace Quorix

@@ -262,3 +262,32 @@ TEST_F(Keys, ActionsWaitForScrollingRows)
     EXPECT_EQ(0, world.grid.GetFocusRow());
     EXPECT_EQ(0, world.grid.GetSelectedCount());
 }
+
+TEST_F(Keys, PagesMoveByTheVisibleRowsAndScroll)
+{
+    world.grid.Clear(MaskScrolling);
+    world.AddRows(60);
+    ASSERT_TRUE(QxTest::PumpUntil([&] { return world.grid.GetRowsPerPage(true) > 2; }));
+    const int page = world.grid.GetRowsPerPage(true);
+    FocusAndSelect(0);
+    world.grid.HandleKey(ActPageDown, false, false, 0);
+    EXPECT_EQ(page - 1, world.grid.GetFocusRow()); // the last row of the page
+    EXPECT_EQ((std::set<int>{page - 1}), SelectedScrolling(world.grid));
+
+    world.grid.HandleKey(ActPageUp, true, false, 0); // back to the top, selecting the rows in between
+    EXPECT_EQ(0, world.grid.GetFocusRow());
+    EXPECT_EQ(static_cast<size_t>(page), SelectedScrolling(world.grid).size());
+
+    world.grid.HandleKey(ActPageDown, false, false, 0);
+    world.grid.HandleKey(ActPageDown, false, false, 0); // from the page's last row: one page further
+    const int target = 2 * page - 2;
+    EXPECT_EQ(target, world.grid.GetFocusRow());
+    EXPECT_TRUE(QxTest::PumpUntil([&] { return world.grid.IsRowVisible(target, ListScrolling); }));
+    EXPECT_GT(world.grid.GetTopRow(), 0);
+
+    world.grid.HandleKey(ActEnd, false, false, 0);
+    EXPECT_EQ(59, world.grid.GetFocusRow());
+    world.grid.HandleKey(ActPageDown, true, false, 0); // on the last row nothing changes
+    EXPECT_EQ(59, world.grid.GetFocusRow());
+    EXPECT_EQ((std::set<int>{59}), SelectedScrolling(world.grid));
+}
