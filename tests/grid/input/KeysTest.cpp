@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 
 using namespace Quorix::GUI;
 using QxTest::InputWorld;
@@ -290,4 +292,80 @@ TEST_F(Keys, PagesMoveByTheVisibleRowsAndScroll)
     world.grid.HandleKey(ActPageDown, true, false, 0); // on the last row nothing changes
     EXPECT_EQ(59, world.grid.GetFocusRow());
     EXPECT_EQ((std::set<int>{59}), SelectedScrolling(world.grid));
+}
+
+namespace
+{
+
+// Records which move the grid asked for.
+class CMoveLog : public IKeyManager
+{
+public:
+    bool IsAutoDelete() const override { return false; }
+    bool OnKeyDown(CGrid*, UINT, UINT, UINT) override { return false; }
+    bool OnKeyUp(CGrid*, UINT, UINT, UINT) override { return false; }
+    void MoveUp(CGrid*, bool shift, bool ctrl) override { Log("up", shift, ctrl); }
+    void MoveDown(CGrid*, bool shift, bool ctrl) override { Log("down", shift, ctrl); }
+    void PageUp(CGrid*, bool shift, bool ctrl) override { Log("page up", shift, ctrl); }
+    void PageDown(CGrid*, bool shift, bool ctrl) override { Log("page down", shift, ctrl); }
+    void MoveHome(CGrid*, bool shift, bool ctrl) override { Log("home", shift, ctrl); }
+    void MoveEnd(CGrid*, bool shift, bool ctrl) override { Log("end", shift, ctrl); }
+    void MoveLeft(CGrid*, bool shift, bool ctrl) override { Log("left", shift, ctrl); }
+    void MoveRight(CGrid*, bool shift, bool ctrl) override { Log("right", shift, ctrl); }
+    std::string last;
+
+private:
+    void Log(const char* what, bool shift, bool ctrl)
+    {
+        last = std::string(what) + (shift ? "+shift" : "") + (ctrl ? "+ctrl" : "");
+    }
+};
+
+} // namespace
+
+TEST(KeyActions, EachKindReachesItsMoveOfTheInstalledManager)
+{
+    InputWorld world;
+    world.AddRows(3);
+    CMoveLog log;
+    world.grid.SetKeyManager(&log);
+    struct Case
+    {
+        int kind;
+        bool shift;
+        bool ctrl;
+        const char* expected;
+    };
+    const Case cases[] = {{ActUp, false, false, "up"},
+                          {ActDown, true, false, "down+shift"},
+                          {ActPageUp, false, true, "page up+ctrl"},
+                          {ActPageDown, false, false, "page down"},
+                          {ActHome, true, true, "home+shift+ctrl"},
+                          {ActEnd, false, false, "end"},
+                          {7, false, false, ""}};
+    for (const Case& c : cases)
+    {
+        log.last.clear();
+        world.grid.HandleKey(c.kind, c.shift, c.ctrl, 0);
+        EXPECT_EQ(c.expected, log.last) << c.kind;
+    }
+    world.grid.SetKeyManager(nullptr);
+}
+
+TEST(KeyActions, AnotherThreadMovesTheFocusThroughTheGridsThread)
+{
+    InputWorld world;
+    world.AddRows(4);
+    world.grid.SetFocusRow(1, ListScrolling);
+    std::atomic<bool> done{false};
+    std::thread worker(
+        [&]
+        {
+            world.grid.HandleKey(ActDown, false, false, 0);
+            done = true;
+        });
+    EXPECT_TRUE(QxTest::PumpUntil([&] { return done; }));
+    worker.join();
+    EXPECT_EQ(2, world.grid.GetFocusRow());
+    EXPECT_EQ((std::set<int>{2}), SelectedScrolling(world.grid));
 }
