@@ -364,7 +364,7 @@ TEST(KeyActions, AnotherThreadMovesTheFocusThroughTheGridsThread)
             world.grid.HandleKey(ActDown, false, false, 0);
             done = true;
         });
-    EXPECT_TRUE(QxTest::PumpUntil([&] { return done; }));
+    EXPECT_TRUE(QxTest::PumpUntil([&] { return done.load(); }));
     worker.join();
     EXPECT_EQ(2, world.grid.GetFocusRow());
     EXPECT_EQ((std::set<int>{2}), SelectedScrolling(world.grid));
