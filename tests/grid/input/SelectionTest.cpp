@@ -298,3 +298,21 @@ TEST(Selection, TheFocusStaysOnItsRowAsRowsComeAndGo)
     EXPECT_EQ(-1, world.grid.GetFocusRow()); // the focus row left the display
     EXPECT_EQ(0, world.grid.GetFocusList());
 }
+
+TEST(Selection, TakingAListOutOfTheMaskDeselectsItsRowsOnly)
+{
+    InputWorld world;
+    world.AddRows(3);
+    world.Add(100, "f0", ListFixed);
+    world.grid.SelectAll();
+    EXPECT_EQ(4, world.grid.GetSelectedCount());
+    world.grid.SetSelectableLists(MaskScrolling);
+    EXPECT_FALSE(world.grid.IsRowSelected(0, ListFixed));
+    EXPECT_EQ(3, world.grid.GetSelectedCount());
+    world.grid.SetSelectableLists(MaskBoth); // adding a list selects nothing
+    EXPECT_EQ(3, world.grid.GetSelectedCount());
+
+    world.grid.EnableMultiSelection(false);
+    world.grid.SelectAll(); // needs multiple selection
+    EXPECT_EQ(0, world.grid.GetSelectedCount());
+}
