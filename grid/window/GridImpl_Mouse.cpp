@@ -39,9 +39,10 @@ bool IsLeftDown(UINT flags)
     return (flags & MK_LBUTTON) != 0;
 }
 
-RECT Normalized(POINT a, POINT b)
+// The band holds both corner pixels, so a band that has not grown yet still covers the row under the press.
+RECT BandBetween(POINT a, POINT b)
 {
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
 }
 
 bool Intersect(const RECT& a, const RECT& b)
@@ -230,7 +231,7 @@ bool Impl::ClickTreeButton(CRowList* list, int x, int y)
     const int left = column.left + std::max(row->GetDepth(), 0) * side;
     const RECT button = {left, rowRect.top, left + side, rowRect.bottom};
     const POINT point = {x, y};
-    if (!PtInRect(&button, point) || !PtInRect(&visibleColumn, point))
+    if (!PtInRect(&button, point) || x < visibleColumn.left || x >= visibleColumn.right)
         return false;
     CGridItem* focus = GetFocusItem();
     if (row->IsExpanded())
@@ -570,14 +571,16 @@ void Impl::UpdateRubberBandSelection()
     if (!GetCursorPos(&cursor))
         return;
     m_marshal.pOwner->ScreenToClient(&cursor);
-    const RECT band = Normalized(m_band.anchor, cursor);
-    SelectRowsInBand(m_pFixedRows, band);
-    RECT scrollingBand = band;
+    const RECT band = BandBetween(m_band.anchor, cursor);
     RECT area = {};
     GetScrollableArea(area);
+    // An anchor scrolled away above the scrolling area lies over the fixed rows only on screen: for them the band
+    // starts at the area's top. For the scrolling rows the part above the area picks the rows scrolled away there.
+    RECT fixedBand = band;
     if (m_band.list == ListScrolling && m_band.anchor.y < area.top)
-        scrollingBand.top = area.top;
-    SelectRowsInBand(m_pScrollingRows, scrollingBand);
+        fixedBand.top = area.top;
+    SelectRowsInBand(m_pFixedRows, fixedBand);
+    SelectRowsInBand(m_pScrollingRows, band);
     // The shared border of the last fixed row and the separator repaint with the band.
     RECT fixedArea = {};
     GetFixedArea(fixedArea);
@@ -602,18 +605,20 @@ void Impl::SelectRowsInBand(CRowList* list, const RECT& band)
         if (IntersectRect(&inArea, &rect, &area) && Intersect(inArea, band))
             under.insert(list->GetRow(i));
     }
-    if (list == m_pScrollingRows && band.top < area.top && m_layout.topRow > 0)
+    // Rows scrolled away above the area count only for a band that reaches into the area.
+    if (list == m_pScrollingRows && band.top < area.top && band.bottom > area.top && m_layout.topRow > 0)
     {
         if (m_band.list == ListScrolling)
         {
             const int distance = area.top - band.top;
             int sum = 0;
-            for (int i = m_layout.topRow - 1; i >= 0; --i)
+            // A row counts while the rows below it leave part of the distance: it reaches into the band.
+            for (int i = m_layout.topRow - 1; i >= 0 && sum < distance; --i)
             {
                 CGridItem* row = list->GetRow(i);
-                sum += row != nullptr ? row->GetHeight() : 0;
-                if (row == nullptr || sum >= distance)
+                if (row == nullptr || row->GetHeight() <= 0)
                     break;
+                sum += row->GetHeight();
                 under.insert(row);
             }
         }

@@ -1,0 +1,164 @@
+// The header band under the mouse: resizing, auto-fit, caption clicks that sort, and column moves.
+#include "MouseFixture.h"
+
+#include "grid/header/Column.h"
+#include "grid/header/SortInfo.h"
+#include "support/PumpUntil.h"
+
+#include <vector>
+
+namespace QxTest
+{
+
+using namespace Quorix::GUI;
+
+namespace
+{
+
+const int kHeaderY = kMouseHeaderHeightPx / 2;
+
+std::vector<int> VisibleOrder(const CHeader& header)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < header.GetVisibleColumnCount(); ++i)
+        ids.push_back(header.GetVisibleColumn(i)->GetId());
+    return ids;
+}
+
+} // namespace
+
+TEST_F(MouseTest, PressRightOfAnEdgeResizesAndKeepsTwoPixels)
+{
+    CColumn* first = m_header->GetColumnById(1);
+    Press(kMouseColumnWidthPx + 2, kHeaderY);
+    EXPECT_EQ(MouseResizingColumn, m_impl->m_header.columnDragging) << "2 px right of the edge";
+    EXPECT_EQ(1, m_impl->m_header.draggedColumnId) << "the column left of the edge";
+    MoveTo(100, kHeaderY);
+    EXPECT_EQ(100, first->GetWidth());
+    EXPECT_EQ(m_impl->m_header.hResizeCursor, GetCursor());
+    MoveTo(-6, kHeaderY);
+    EXPECT_EQ(2, first->GetWidth()) << "left of the left edge + 2";
+    Release(-6, kHeaderY);
+    EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging);
+    EXPECT_EQ(-2, m_impl->m_header.draggedColumnId);
+    EXPECT_EQ(std::vector<int>({1, 2, 3}), VisibleOrder(*m_header)) << "a resize moves nothing";
+}
+
+TEST_F(MouseTest, HoveringAnEdgeShowsTheResizeCursor)
+{
+    MoveTo(2 * kMouseColumnWidthPx + 1, kHeaderY);
+    EXPECT_EQ(m_impl->m_header.hResizeCursor, GetCursor());
+    MoveTo(2 * kMouseColumnWidthPx - 20, kHeaderY);
+    EXPECT_NE(m_impl->m_header.hResizeCursor, GetCursor()) << "inside a caption";
+}
+
+TEST_F(MouseTest, CaptionPressSortsUnlessMovedBeyondFourPixels)
+{
+    struct Case
+    {
+        const char* name;
+        int dx;
+        int dy;
+        int expectedLevels;
+    };
+    const Case cases[] = {
+        {"4 px right is a click", 4, 0, 1},
+        {"4 px down is a click", 0, 4, 1},
+        {"5 px right starts a move", 5, 0, 0},
+        {"5 px left starts a move", -5, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        m_header->ClearSort();
+        const int x = kMouseColumnWidthPx / 2;
+        Press(x, 5);
+        EXPECT_EQ(MouseHeaderPressed, m_impl->m_header.columnDragging) << c.name;
+        MoveTo(x + c.dx, 5 + c.dy);
+        Release(x + c.dx, 5 + c.dy);
+        EXPECT_EQ(c.expectedLevels, m_header->GetSortLevelCount()) << c.name;
+        if (c.expectedLevels == 1)
+        {
+            EXPECT_EQ(1, m_header->GetSortInfo(0).m_columnId) << c.name;
+        }
+        EXPECT_EQ(std::vector<int>({1, 2, 3}), VisibleOrder(*m_header)) << c.name << ": dropped on itself";
+        EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging) << c.name;
+        EXPECT_EQ(nullptr, m_impl->m_header.pColumnDragImage) << c.name;
+    }
+}
+
+TEST_F(MouseTest, ShiftClickOnCaptionClearsTheSortAndCtrlClickAddsALevel)
+{
+    Click(kMouseColumnWidthPx / 2, kHeaderY);
+    ASSERT_EQ(1, m_header->GetSortLevelCount());
+    ClickWithKey(VK_CONTROL, kMouseColumnWidthPx * 2 + 10, kHeaderY);
+    ASSERT_EQ(2, m_header->GetSortLevelCount());
+    EXPECT_EQ(3, m_header->GetSortInfo(1).m_columnId);
+    ClickWithKey(VK_SHIFT, kMouseColumnWidthPx + 10, kHeaderY);
+    EXPECT_EQ(0, m_header->GetSortLevelCount());
+}
+
+TEST_F(MouseTest, DraggedCaptionLandsBeforeOrAfterTheTargetsMiddle)
+{
+    struct Case
+    {
+        const char* name;
+        int dropX; // column 3 spans 120..180, middle 150
+        int expectedDropIndex;
+        std::vector<int> expectedOrder;
+    };
+    const Case cases[] = {
+        {"left half of the last column: before it", 140, 2, {2, 1, 3}},
+        {"right half of the last column: after it", 165, 3, {2, 3, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(m_header->MoveColumnBefore(1, 2)) << c.name;
+        ASSERT_EQ(std::vector<int>({1, 2, 3}), VisibleOrder(*m_header)) << c.name;
+        Press(20, kHeaderY);
+        MoveTo(40, kHeaderY);
+        EXPECT_EQ(MouseMovingColumn, m_impl->m_header.columnDragging) << c.name;
+        EXPECT_EQ(1, m_impl->m_header.draggedColumnId) << c.name;
+        EXPECT_NE(nullptr, m_impl->m_header.pColumnDragImage) << c.name << ": the drag image";
+        MoveTo(c.dropX, kHeaderY);
+        EXPECT_EQ(c.expectedDropIndex, m_impl->m_mouse.dropIndex) << c.name;
+        Release(c.dropX, kHeaderY);
+        EXPECT_EQ(c.expectedOrder, VisibleOrder(*m_header)) << c.name;
+        EXPECT_EQ(0, m_header->GetSortLevelCount()) << c.name << ": a move is no click";
+        EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging) << c.name;
+        EXPECT_EQ(nullptr, m_impl->m_header.pColumnDragImage) << c.name;
+    }
+}
+
+TEST_F(MouseTest, ColumnsThatMayNotMoveStayWhenDragged)
+{
+    m_header->EnableScrollableColumnMove(false);
+    Press(20, kHeaderY);
+    MoveTo(40, kHeaderY);
+    EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging) << "the press ends without a move";
+    MoveTo(165, kHeaderY);
+    Release(165, kHeaderY);
+    EXPECT_EQ(std::vector<int>({1, 2, 3}), VisibleOrder(*m_header));
+    EXPECT_EQ(0, m_header->GetSortLevelCount()) << "nor is it a click";
+}
+
+TEST_F(MouseTest, EscapeCancelsAColumnMove)
+{
+    Press(20, kHeaderY);
+    MoveTo(40, kHeaderY);
+    ASSERT_EQ(MouseMovingColumn, m_impl->m_header.columnDragging);
+    MSG escape = {m_grid->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
+    m_grid->PreTranslateMessage(&escape);
+    EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging);
+    MoveTo(165, kHeaderY);
+    Release(165, kHeaderY);
+    EXPECT_EQ(std::vector<int>({1, 2, 3}), VisibleOrder(*m_header));
+}
+
+TEST_F(MouseTest, DoubleClickOnAnEdgeWithoutRowsKeepsTheWidth)
+{
+    DoubleClick(kMouseColumnWidthPx, kHeaderY); // on the edge: the press and release keep the width
+    EXPECT_EQ(kMouseColumnWidthPx, m_header->GetColumnById(1)->GetWidth()) << "optimal width 0";
+    EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging);
+}
+
+} // namespace QxTest
