@@ -222,7 +222,8 @@ struct EditState
     int hoverColumnId = -2;            // -2 none
     int typeAheadLastKeyMs = 0;        // clock reading of the last typed key
     std::string typeAheadText;         // typed so far
-    int typeAheadTimeoutMs = 1000;     // a pause this long starts a new search
+    int typeAheadTimeoutMs = 1000;     // a pause longer than this starts a new search
+    DWORD (*typeAheadClock)() = nullptr; // ms clock of the type-ahead; null: GetTickCount (tests set their own)
     bool notificationsEnabled = true;  // notifications reach the parent
 };
 
@@ -346,6 +347,13 @@ public:
     void ClearSelection();
     void SetSelectableLists(int listMask);
     void SetFocusableLists(int listMask);
+    // Selection of one displayed row under the grid's switches (GridImpl_Selection.cpp); repaints the row with
+    // the borders it shares with selected neighbours. False when refused or there is no such row.
+    bool SelectRowAt(int index, int listKind, bool select);
+    // The rows between two positions in screen order (fixed rows first), each through SelectRowAt.
+    void SelectRange(int startIndex, int startKind, int endIndex, int endKind, bool select);
+    // Type-ahead search for one typed letter or digit (GridImpl_Keys.cpp).
+    void TypeAhead(char character);
     void SetAppearance(const CGridAppearance& appearance);
     void SetBackgroundImage(const CBackgroundImage& image); // posts opRebuildBackground
     void RebuildBackground();                               // the picture rendered for the client size

@@ -1,8 +1,7 @@
-// CGrid::CGridImpl: the public operations of selection, tooltips, editing,
+// CGrid::CGridImpl: the public operations of tooltips, editing,
 // exchange, printing and storage in the form they have now. Each answers what the grid can tell without the
 // machinery its concern still lacks; a NOTE says what it does until then.
 //   layout: the list under a point
-//   selection: counts, selected rows, select and deselect, focusable lists, selectable lists
 //   tooltips and editing    copy, paste, drag image    print, storage
 #include "grid/window/GridImpl.h"
 
@@ -32,93 +31,6 @@ CRowList* Impl::GetRowList(int x, int y) const
     if (PtInRect(&area, point))
         return m_pFixedRows;
     return &CRowList::GetDetachedList();
-}
-
-// Selection and focus.
-
-int Impl::GetSelectedCount() const
-{
-    return static_cast<int>(m_pFixedRows->GetSelectedRows().size() + m_pScrollingRows->GetSelectedRows().size());
-}
-
-void Impl::GetSelectedItems(const SelectedItemsArgs& args) const
-{
-    if (args.out == nullptr)
-        return;
-    for (CRowList* list : {m_pFixedRows, m_pScrollingRows})
-    {
-        if ((args.listMask & list->GetKind()) == 0)
-            continue;
-        std::vector<std::pair<int, CGridItem*>> rows;
-        for (CGridItem* row : list->GetSelectedRows())
-            rows.push_back({list->GetRowIndex(row), row});
-        std::sort(rows.begin(), rows.end());
-        for (const auto& entry : rows)
-            args.out->push_back(entry.second);
-    }
-}
-
-void Impl::Select(SelectionArgs& args)
-{
-    CGridItem* row = args.row != nullptr ? args.row : GetRowAt(args.index, args.listKind);
-    args.result = false;
-    if (!IsValidItem(row))
-        return;
-    // NOTE: the keyboard and mouse rules of selection (anchors, ranges) come with input; this sets one row.
-    row->SetSelected(args.select);
-    args.result = row->IsSelected() == args.select;
-}
-
-bool Impl::IsRowSelected(int index, int listKind) const
-{
-    CGridItem* row = GetRowAt(index, listKind);
-    return row != nullptr && row->IsSelected();
-}
-
-bool Impl::IsItemSelected(const CGridItem* row) const
-{
-    return IsValidItem(row) && row->IsSelected();
-}
-
-void Impl::SelectAll()
-{
-    if (!m_focus.selectionEnabled)
-        return;
-    for (CRowList* list : {m_pFixedRows, m_pScrollingRows})
-    {
-        if ((m_focus.selectableLists & list->GetKind()) != 0)
-            list->SelectAll();
-    }
-}
-
-void Impl::ClearSelection()
-{
-    m_pFixedRows->ClearSelection();
-    m_pScrollingRows->ClearSelection();
-}
-
-void Impl::SetSelectableLists(int listMask)
-{
-    const int removed = m_focus.selectableLists & ~listMask;
-    m_focus.selectableLists = listMask;
-    bool any = false;
-    for (CRowList* list : {m_pFixedRows, m_pScrollingRows})
-    {
-        if ((removed & list->GetKind()) == 0 || list->GetRowCount() == 0)
-            continue;
-        for (int i = 0; i < list->GetRowCount(); ++i)
-            list->GetRow(i)->SetSelected(false);
-        any = true;
-    }
-    if (any)
-        InvalidateAll();
-}
-
-void Impl::SetFocusableLists(int listMask)
-{
-    m_focus.focusableLists = listMask;
-    if (m_focus.focusList != 0 && (listMask & m_focus.focusList) == 0)
-        SetFocusRow(-1, 0, true);
 }
 
 // Tooltips and editing.

@@ -46,9 +46,5 @@ bool CGrid::CGridImpl::EndEdit(int)
     return false;
 }
 
-void CGrid::CGridImpl::HandleKey(const HandleKeyArgs&)
-{
-}
-
 } // namespace GUI
 } // namespace Quorix

@@ -38,6 +38,14 @@ public:
         lastUp = key;
         return takeKeys;
     }
+    void MoveUp(CGrid*, bool, bool) override {}
+    void MoveDown(CGrid*, bool, bool) override {}
+    void PageUp(CGrid*, bool, bool) override {}
+    void PageDown(CGrid*, bool, bool) override {}
+    void MoveHome(CGrid*, bool, bool) override {}
+    void MoveEnd(CGrid*, bool, bool) override {}
+    void MoveLeft(CGrid*, bool, bool) override {}
+    void MoveRight(CGrid*, bool, bool) override {}
 
     bool takeKeys = true;
     CGrid* lastGrid = nullptr;
