@@ -575,8 +575,6 @@ public:
     void TrackHoverCell(int x, int y);
     // Toggles the tree button under the point; false when the point is on no tree button.
     bool ClickTreeButton(CRowList* list, int x, int y);
-    // Selects the rows between two (kind, index) places in display order (fixed rows first), in selectable lists.
-    void SelectSpan(int fromKind, int fromIndex, int toKind, int toIndex);
     // Placeholders of the editing and exchange concerns: no edit starts and no row drag runs (both answer false).
     bool StartEditAtPoint(int x, int y, int trigger);
     bool RunRowDrag(CRowList* list, CGridItem* row);

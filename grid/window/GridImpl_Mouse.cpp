@@ -139,7 +139,7 @@ bool Impl::OnLButtonDown(UINT flags, int x, int y, LRESULT*)
         {
             if (!row->IsSelected())
             {
-                row->SetSelected(true);
+                SelectRowAt(index, list->GetKind(), true);
                 grid->UpdateWindow();
             }
             if (RunRowDrag(list, row) || GetKeyState(VK_ESCAPE) < 0 || GetKeyState(VK_RBUTTON) < 0)
@@ -151,7 +151,7 @@ bool Impl::OnLButtonDown(UINT flags, int x, int y, LRESULT*)
                 if (selectable)
                 {
                     ClearSelection();
-                    row->SetSelected(true);
+                    SelectRowAt(index, list->GetKind(), true);
                 }
                 return false;
             }
@@ -171,7 +171,7 @@ bool Impl::OnLButtonDown(UINT flags, int x, int y, LRESULT*)
     {
         ClearSelection();
         if (row != nullptr && selectable)
-            row->SetSelected(true);
+            SelectRowAt(index, list->GetKind(), true);
         if (row != nullptr && focusable)
             SetFocusRow(index, list->GetKind(), true);
         else
@@ -185,7 +185,7 @@ bool Impl::OnLButtonDown(UINT flags, int x, int y, LRESULT*)
             CRowList* endList = inList ? list : GetListOfKind(m_focus.focusList);
             int end = index >= 0 ? index : endList->GetRowCount() - 1;
             ClearSelection();
-            SelectSpan(m_focus.focusList, m_focus.focusRow, endList->GetKind(), end);
+            SelectRange(m_focus.focusRow, m_focus.focusList, end, endList->GetKind(), true);
         }
     }
     else if (ctrl)
@@ -199,8 +199,7 @@ bool Impl::OnLButtonDown(UINT flags, int x, int y, LRESULT*)
                 const bool select = !row->IsSelected();
                 if (select && !m_focus.multiSelection)
                     ClearSelection();
-                row->SetSelected(select);
-                InvalidateRowAt(list, index, true);
+                SelectRowAt(index, list->GetKind(), select);
             }
         }
         EndRubberBand();
@@ -252,33 +251,6 @@ bool Impl::ClickTreeButton(CRowList* list, int x, int y)
         SetFocusRow(-1, ListDetached, true);
     }
     return true;
-}
-
-// Selects the rows from (fromKind, fromIndex) to (toKind, toIndex) in display order, fixed rows first.
-void Impl::SelectSpan(int fromKind, int fromIndex, int toKind, int toIndex)
-{
-    auto order = [](int kind, int index) { return std::make_pair(kind == ListFixed ? 0 : 1, index); };
-    if (order(toKind, toIndex) < order(fromKind, fromIndex))
-    {
-        std::swap(fromKind, toKind);
-        std::swap(fromIndex, toIndex);
-    }
-    for (CRowList* list : {m_pFixedRows, m_pScrollingRows})
-    {
-        const int kind = list->GetKind();
-        if (order(kind, 0) < order(fromKind, 0) || order(toKind, 0) < order(kind, 0))
-            continue;
-        if ((m_focus.selectableLists & kind) == 0)
-            continue;
-        const int first = kind == fromKind ? std::max(fromIndex, 0) : 0;
-        const int last = kind == toKind ? std::min(toIndex, list->GetRowCount() - 1) : list->GetRowCount() - 1;
-        for (int i = first; i <= last; ++i)
-        {
-            if (CGridItem* row = list->GetRow(i))
-                row->SetSelected(true);
-        }
-    }
-    InvalidateAll();
 }
 
 bool Impl::OnMouseMove(UINT flags, int x, int y, LRESULT*)
@@ -632,17 +604,14 @@ void Impl::SelectRowsInBand(CRowList* list, const RECT& band)
     const std::set<CGridItem*> selected = list->GetSelectedRows();
     for (CGridItem* row : selected)
     {
-        if (under.count(row) == 0)
-            row->SetSelected(false);
+        if (under.count(row) != 0)
+            continue;
+        const int index = list->GetRowIndex(row);
+        if (index < 0 || !SelectRowAt(index, list->GetKind(), false))
+            row->SetSelected(false); // hidden below a collapsed parent
     }
     for (CGridItem* row : under)
-    {
-        if (!row->IsSelected())
-        {
-            row->SetSelected(true);
-            InvalidateRowAt(list, list->GetRowIndex(row), true);
-        }
-    }
+        SelectRowAt(list->GetRowIndex(row), list->GetKind(), true);
 }
 
 // Auto-scroll.

@@ -18,8 +18,10 @@ using namespace Quorix::GUI;
 namespace
 {
 
-const int kParentLeftPx = 40;
-const int kParentTopPx = 40;
+// Away from the top left corner where other tests' windows show, and topmost above them: the mouse reaches
+// whatever window lies under it.
+const int kParentLeftPx = 760;
+const int kParentTopPx = 560;
 const int kParentFreeXPx = 280; // a parent client point outside the grid
 const int kParentFreeYPx = 240;
 
@@ -46,8 +48,8 @@ void SendKey(UINT vk, bool up)
 
 void MouseTest::SetUp()
 {
-    ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "mouse parent", WS_POPUP, kParentLeftPx, kParentTopPx, 300, 260, nullptr,
-                                  nullptr));
+    ASSERT_TRUE(m_parent.CreateEx(WS_EX_TOPMOST, nullptr, "mouse parent", WS_POPUP, kParentLeftPx, kParentTopPx, 300,
+                                  260, nullptr, nullptr));
     m_grid.reset(new CGrid);
     ASSERT_TRUE(
         m_grid->Create(nullptr, "", WS_VISIBLE, CRect(0, 0, kMouseGridWidthPx, kMouseGridHeightPx), &m_parent, 1000));
