@@ -3,7 +3,10 @@
 
 #include "grid/header/Column.h"
 #include "grid/header/SortInfo.h"
+#include "support/PngWriter.h"
 #include "support/PumpUntil.h"
+
+#include <commctrl.h>
 
 #include <vector>
 
@@ -23,6 +26,23 @@ std::vector<int> VisibleOrder(const CHeader& header)
     for (int i = 0; i < header.GetVisibleColumnCount(); ++i)
         ids.push_back(header.GetVisibleColumn(i)->GetId());
     return ids;
+}
+
+// The pixels of an image-list bitmap, top-down 32-bit.
+std::vector<DWORD> BitmapPixels(HBITMAP bitmap, int width, int height)
+{
+    std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return pixels;
 }
 
 } // namespace
@@ -127,6 +147,34 @@ TEST_F(MouseTest, DraggedCaptionLandsBeforeOrAfterTheTargetsMiddle)
         EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging) << c.name;
         EXPECT_EQ(nullptr, m_impl->m_header.pColumnDragImage) << c.name;
     }
+}
+
+TEST_F(MouseTest, MovedColumnsDragImageShowsItsHeader)
+{
+    Press(20, kHeaderY);
+    MoveTo(40, kHeaderY);
+    CImageList* image = m_impl->m_header.pColumnDragImage;
+    ASSERT_NE(nullptr, image);
+    IMAGEINFO info = {};
+    ASSERT_TRUE(ImageList_GetImageInfo(image->GetSafeHandle(), 0, &info));
+    const int width = info.rcImage.right - info.rcImage.left;
+    const int height = info.rcImage.bottom - info.rcImage.top;
+    EXPECT_EQ(kMouseColumnWidthPx, width);
+    EXPECT_EQ(kMouseHeaderHeightPx, height);
+    const std::vector<DWORD> colour = BitmapPixels(info.hbmImage, width, height);
+    const std::vector<DWORD> mask = BitmapPixels(info.hbmMask, width, height);
+    int opaque = 0;
+    std::vector<std::uint8_t> rgba;
+    for (size_t i = 0; i < colour.size(); ++i)
+    {
+        const bool shown = (mask[i] & 0xFFFFFF) == 0;
+        opaque += shown ? 1 : 0;
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(colour[i] >> 16), static_cast<std::uint8_t>(colour[i] >> 8),
+                                 static_cast<std::uint8_t>(colour[i]), static_cast<std::uint8_t>(shown ? 255 : 0)});
+    }
+    EXPECT_TRUE(WritePng(ArtifactPath("mouse_column_drag_image.png"), width, height, rgba));
+    EXPECT_GT(opaque, width * height / 2) << "the header is drawn, not only the transparent fill";
+    Release(40, kHeaderY);
 }
 
 TEST_F(MouseTest, ColumnsThatMayNotMoveStayWhenDragged)
