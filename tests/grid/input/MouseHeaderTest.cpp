@@ -209,4 +209,34 @@ TEST_F(MouseTest, DoubleClickOnAnEdgeWithoutRowsKeepsTheWidth)
     EXPECT_EQ(MouseIdle, m_impl->m_header.columnDragging);
 }
 
+TEST_F(MouseTest, DoubleClickOnAnEdgeFitsTheColumnToItsRows)
+{
+    AddRows(Quorix::GUI::ListScrolling, 3);
+    const int optimal = m_impl->GetOptimalColumnWidth(-1, kBothLists, 1);
+    ASSERT_GT(optimal, 0);
+    ASSERT_NE(kMouseColumnWidthPx, optimal) << "the fixture must tell a fit from no change";
+    DoubleClick(kMouseColumnWidthPx, kHeaderY);
+    EXPECT_EQ(optimal, m_header->GetColumnById(1)->GetWidth());
+    EXPECT_EQ(kMouseColumnWidthPx, m_header->GetColumnById(2)->GetWidth());
+}
+
+TEST_F(MouseTest, RightButtonCancelsAColumnMove)
+{
+    Press(20, kHeaderY);
+    MoveTo(40, kHeaderY);
+    ASSERT_EQ(MouseMovingColumn, m_impl->m_header.columnDragging);
+    INPUT right[2] = {};
+    right[0].type = right[1].type = INPUT_MOUSE;
+    right[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    right[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(1, &right[0], sizeof(INPUT));
+    ASSERT_TRUE(PumpUntil([] { return GetKeyState(VK_RBUTTON) < 0; }));
+    SendInput(1, &right[1], sizeof(INPUT));
+    ASSERT_TRUE(PumpUntil([&] { return m_impl->m_header.columnDragging == MouseIdle; }));
+    EXPECT_EQ(nullptr, m_impl->m_header.pColumnDragImage);
+    MoveTo(165, kHeaderY);
+    Release(165, kHeaderY);
+    EXPECT_EQ(std::vector<int>({1, 2, 3}), VisibleOrder(*m_header));
+}
+
 } // namespace QxTest

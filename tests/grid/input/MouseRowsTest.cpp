@@ -210,4 +210,20 @@ TEST_F(MouseRowsTest, HoldingTheButtonBelowTheRowsScrollsUntilReleased)
     EXPECT_EQ(top, m_impl->m_layout.topRow) << "no scrolling after the release";
 }
 
+TEST_F(MouseRowsTest, LosingTheCaptureEndsBandAndAutoScroll)
+{
+    const POINT start = RowPoint(ListScrolling, 1);
+    Press(start.x, start.y);
+    MoveTo(start.x, kMouseGridHeightPx + 3 * kMouseRowHeightPx);
+    ASSERT_TRUE(m_impl->m_band.active);
+    ASSERT_TRUE(m_impl->m_band.autoScroll);
+    ReleaseCapture();
+    PumpPending();
+    EXPECT_FALSE(m_impl->m_band.active);
+    EXPECT_FALSE(m_impl->m_band.autoScroll);
+    const int top = m_impl->m_layout.topRow;
+    Release(start.x, kMouseGridHeightPx + 3 * kMouseRowHeightPx);
+    EXPECT_EQ(top, m_impl->m_layout.topRow);
+}
+
 } // namespace QxTest
