@@ -6,7 +6,9 @@
 #include "grid/rows/RowList.h"
 #include "grid/rows/RowTypes.h"
 #include "grid/window/GridNotifications.h"
+#include "support/DibSection.h"
 #include "support/MessageRecorder.h"
+#include "support/PngWriter.h"
 #include "support/PumpUntil.h"
 
 #include <set>
@@ -224,6 +226,39 @@ TEST_F(MouseRowsTest, LosingTheCaptureEndsBandAndAutoScroll)
     const int top = m_impl->m_layout.topRow;
     Release(start.x, kMouseGridHeightPx + 3 * kMouseRowHeightPx);
     EXPECT_EQ(top, m_impl->m_layout.topRow);
+}
+
+TEST_F(MouseRowsTest, BandIsPaintedWhileDraggedAndErasedOnRelease)
+{
+    const POINT start = {80, RowPoint(ListScrolling, 1).y};
+    const POINT end = {160, RowPoint(ListScrolling, 4).y};
+    Press(start.x, start.y);
+    MoveTo(end.x - 10, end.y - 5);
+    MoveTo(end.x, end.y);
+    auto painted = [&] { return GetUpdateRect(m_grid->m_hWnd, nullptr, FALSE) == FALSE; };
+    ASSERT_TRUE(PumpUntil(painted));
+    const int y = RowPoint(ListScrolling, 2).y;
+    const POINT inside = {120, y};  // in the band, on a selected row
+    const POINT outside = {200, y}; // the same row right of the band
+    CDibSection during(kMouseGridWidthPx, kMouseGridHeightPx);
+    ASSERT_TRUE(during.CaptureClient(m_grid->m_hWnd));
+    EXPECT_FALSE(ColorsNear(during.GetPixel(inside.x, inside.y), during.GetPixel(outside.x, outside.y), 4))
+        << "the band's layer lies over the rows it covers";
+    Release(end.x, end.y);
+    ASSERT_TRUE(PumpUntil(painted));
+    CDibSection after(kMouseGridWidthPx, kMouseGridHeightPx);
+    ASSERT_TRUE(after.CaptureClient(m_grid->m_hWnd));
+    EXPECT_TRUE(ColorsNear(after.GetPixel(inside.x, inside.y), after.GetPixel(outside.x, outside.y), 1))
+        << "the released band leaves the selected row evenly painted";
+    EXPECT_TRUE(Row(ListScrolling, 2)->IsSelected());
+    std::vector<std::uint8_t> rgba;
+    for (int py = 0; py < kMouseGridHeightPx; ++py)
+        for (int px = 0; px < kMouseGridWidthPx; ++px)
+        {
+            const COLORREF c = during.GetPixel(px, py);
+            rgba.insert(rgba.end(), {GetRValue(c), GetGValue(c), GetBValue(c), 255});
+        }
+    EXPECT_TRUE(WritePng(ArtifactPath("mouse_rubber_band.png"), kMouseGridWidthPx, kMouseGridHeightPx, rgba));
 }
 
 } // namespace QxTest
