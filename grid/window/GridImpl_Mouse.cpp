@@ -30,7 +30,7 @@ const int kClickSlopPx = 4;                 // a header press moving further tha
 const int kMinResizedWidthPx = 2;           // a resized column keeps at least this width
 const UINT kAutoScrollIntervalMs = 100;     // timer 1
 const DWORD kHeaderRepaintIntervalMs = 200; // during a column move, besides drop-index changes
-const int kEditEventMousePress = 23;        // EditEvent: the mouse was pressed elsewhere
+const int kEditEventFocusLost = 23;         // EditEvent a press ends a running edit with
 const int kTriggerClick = 0;
 const int kTriggerDoubleClick = 1;
 
@@ -74,6 +74,15 @@ bool MayMoveColumn(CHeader* header, CColumn* column)
                                                   : header->IsScrollableColumnMoveEnabled();
 }
 
+// Cancels the column action only when there is one, so that a plain row click does not repaint the header band.
+void EndColumnAction(Impl& grid)
+{
+    if (grid.m_header.columnDragging != MouseIdle || grid.m_header.draggedColumnId != -2 ||
+        grid.m_header.pColumnDragImage != nullptr)
+        grid.CancelColumnDrag();
+    grid.m_mouse.dropIndex = -1;
+}
+
 } // namespace
 
 bool Impl::StartEditAtPoint(int, int, int)
@@ -92,7 +101,7 @@ bool Impl::OnLButtonDown(UINT flags, int x, int y, LRESULT*)
 {
     if (!IsWindowLive())
         return false;
-    EndEdit(kEditEventMousePress);
+    EndEdit(kEditEventFocusLost);
     if (StartEditAtPoint(x, y, kTriggerClick))
         return true;
     CGrid* grid = m_marshal.pOwner;
@@ -183,7 +192,7 @@ bool Impl::OnLButtonDown(UINT flags, int x, int y, LRESULT*)
         {
             EndRubberBand();
             CRowList* endList = inList ? list : GetListOfKind(m_focus.focusList);
-            int end = index >= 0 ? index : endList->GetRowCount() - 1;
+            const int end = index >= 0 ? index : endList->GetRowCount() - 1;
             ClearSelection();
             SelectRange(m_focus.focusRow, m_focus.focusList, end, endList->GetKind(), true);
         }
@@ -393,8 +402,7 @@ bool Impl::OnLButtonUp(UINT flags, int x, int y, LRESULT*)
             InvalidateAll();
         }
     }
-    CancelColumnDrag();
-    m_mouse.dropIndex = -1;
+    EndColumnAction(*this);
     m_exchange.dragOver = false;
     return false;
 }
@@ -403,8 +411,7 @@ bool Impl::OnRButtonUp(UINT, int, int, LRESULT*)
 {
     EndRubberBand();
     StopAutoScroll();
-    CancelColumnDrag();
-    m_mouse.dropIndex = -1;
+    EndColumnAction(*this);
     m_exchange.dragOver = false;
     return false;
 }
@@ -420,7 +427,7 @@ bool Impl::OnLButtonDblClk(UINT, int x, int y, LRESULT*)
 {
     if (!IsWindowLive())
         return false;
-    EndEdit(kEditEventMousePress);
+    EndEdit(kEditEventFocusLost);
     if (StartEditAtPoint(x, y, kTriggerDoubleClick))
         return true;
     if (y < GetHeaderBandHeight())
