@@ -607,6 +607,22 @@ void Impl::SelectRowsInBand(CRowList* list, const RECT& band)
                 under.insert(list->GetRow(i));
         }
     }
+    // The same below the area: an anchor row that auto-scroll carried below the last visible row stays in the band.
+    const int count = list->GetRowCount();
+    RECT lastRect = {};
+    if (list == m_pScrollingRows && m_band.list == ListScrolling && m_band.anchor.y >= area.bottom && last >= 0 &&
+        GetRowFullRect(list, last, lastRect))
+    {
+        int top = lastRect.bottom;
+        for (int i = last + 1; i < count && top <= m_band.anchor.y; ++i)
+        {
+            CGridItem* row = list->GetRow(i);
+            if (row == nullptr || row->GetHeight() <= 0)
+                break;
+            under.insert(row);
+            top += row->GetHeight();
+        }
+    }
     under.erase(nullptr);
     const std::set<CGridItem*> selected = list->GetSelectedRows();
     for (CGridItem* row : selected)

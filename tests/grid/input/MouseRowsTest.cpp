@@ -212,6 +212,21 @@ TEST_F(MouseRowsTest, HoldingTheButtonBelowTheRowsScrollsUntilReleased)
     EXPECT_EQ(top, m_impl->m_layout.topRow) << "no scrolling after the release";
 }
 
+TEST_F(MouseRowsTest, HoldingTheButtonAboveTheRowsScrollsBackAndTheBandKeepsItsAnchorRow)
+{
+    ASSERT_TRUE(m_impl->SetTopRow(10, true));
+    CGridItem* anchorRow = Row(ListScrolling, 12);
+    const POINT start = RowPoint(ListScrolling, 12);
+    Press(start.x, start.y);
+    MoveTo(start.x, -3 * kMouseRowHeightPx);
+    ASSERT_TRUE(PumpUntil([&] { return m_impl->m_layout.topRow <= 7; })) << "top row " << m_impl->m_layout.topRow;
+    EXPECT_TRUE(anchorRow->IsSelected()) << "the anchor moved down with its row";
+    EXPECT_TRUE(Row(ListScrolling, m_impl->m_layout.topRow)->IsSelected()) << "up to the new top row";
+    EXPECT_FALSE(Row(ListScrolling, 13)->IsSelected()) << "below the anchor row";
+    Release(start.x, -3 * kMouseRowHeightPx);
+    EXPECT_FALSE(m_impl->m_band.autoScroll);
+}
+
 TEST_F(MouseRowsTest, LosingTheCaptureEndsBandAndAutoScroll)
 {
     const POINT start = RowPoint(ListScrolling, 1);
