@@ -64,6 +64,53 @@ TEST_F(MouseTest, PressRightOfAnEdgeResizesAndKeepsTwoPixels)
     EXPECT_EQ(std::vector<int>({1, 2, 3}), VisibleOrder(*m_header)) << "a resize moves nothing";
 }
 
+TEST_F(MouseTest, ResizeCursorIsTwoBarsWithOutwardArrowheads)
+{
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(m_impl->m_header.hResizeCursor, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(16u, info.xHotspot);
+    EXPECT_EQ(16u, info.yHotspot);
+    ASSERT_EQ(nullptr, info.hbmColor) << "a monochrome cursor";
+    // AND mask over XOR mask, 32 x 64.
+    const std::vector<DWORD> mask = BitmapPixels(info.hbmMask, 32, 64);
+    auto andBlack = [&](int x, int y) { return (mask[y * 32 + x] & 0xFFFFFF) == 0; };
+    struct Point
+    {
+        const char* name;
+        int x, y;
+        bool black;
+    };
+    const Point points[] = {
+        {"left bar top", 14, 8, true},
+        {"left bar bottom", 14, 23, true},
+        {"right bar top", 17, 8, true},
+        {"right bar bottom", 17, 23, true},
+        {"above the left bar", 14, 7, false},
+        {"below the right bar", 17, 24, false},
+        {"between the bars", 15, 15, false},
+        {"between the bars", 16, 12, false},
+        {"left arrow tip", 9, 15, true},
+        {"right arrow tip", 22, 16, true},
+        {"left of the left tip", 8, 15, false},
+        {"right of the right tip", 23, 16, false},
+        {"left arrow top row", 12, 12, true},
+        {"left arrow top row ends", 11, 12, false},
+        {"right arrow bottom row", 19, 19, true},
+        {"right arrow bottom row ends", 20, 19, false},
+        {"above the arrows", 13, 11, false},
+        {"below the arrows", 18, 20, false},
+    };
+    for (const Point& p : points)
+        EXPECT_EQ(p.black, andBlack(p.x, p.y)) << p.name << " (" << p.x << "," << p.y << ")";
+    int xorSet = 0;
+    for (int y = 32; y < 64; ++y)
+        for (int x = 0; x < 32; ++x)
+            xorSet += (mask[y * 32 + x] & 0xFFFFFF) != 0 ? 1 : 0;
+    EXPECT_EQ(0, xorSet) << "the XOR mask is all zero";
+    DeleteObject(info.hbmMask);
+}
+
 TEST_F(MouseTest, HoveringAnEdgeShowsTheResizeCursor)
 {
     MoveTo(2 * kMouseColumnWidthPx + 1, kHeaderY);
