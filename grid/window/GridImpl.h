@@ -15,6 +15,7 @@
 //   GridImpl_Layout.cpp   areas, row and cell rectangles, relayout, the invalidation funnel
 //   GridImpl_Scroll.cpp   top row, scroll bars, ensure-visible, the mouse wheel
 //   GridImpl_Appearance.cpp  appearance, background picture, back buffer, font, highlights
+//   GridImpl_Mouse.cpp    mouse input: row clicks, tree button, rubber band, auto-scroll, header interaction
 #ifndef GRID_WINDOW_GRIDIMPL_H
 #define GRID_WINDOW_GRIDIMPL_H
 
@@ -149,6 +150,23 @@ struct HeaderState
     int draggedColumnId = -2;               // -2 none
     CImageList* pColumnDragImage = nullptr; // owned; null none
     HCURSOR hResizeCursor = nullptr;        // owned; made by the constructor
+};
+
+// What the left button is doing in the header band; HeaderState::columnDragging holds it.
+enum MouseMode
+{
+    MouseIdle = 0,
+    MouseResizingColumn = 1,
+    MouseMovingColumn = 2,
+    MouseHeaderPressed = 3, // a click, or the start of a move
+};
+
+// Header interaction of the mouse besides the mode and the pressed column (kept in HeaderState).
+struct MouseState
+{
+    int dropIndex = -1;             // visible index before which the moved column would land; -1 none
+    DWORD lastHeaderRepaintMs = 0;  // GetTickCount of the last timed header repaint during a column move
+    POINT pressPoint = {0, 0};      // client point where the header was pressed
 };
 
 // Tooltips. Controls are installed objects; the in-place control is made by Initialize.
@@ -383,6 +401,7 @@ public:
     ViewState m_view;
     LayoutState m_layout;
     HeaderState m_header;
+    MouseState m_mouse;
     TooltipState m_tooltips;
     InstalledState m_installed;
     ExchangeState m_exchange;
@@ -531,6 +550,34 @@ public:
     void Refilter();
     IRowFilter* SetFilter(IRowFilter* filter); // answers the previous filter, then re-filters
     bool OnHeaderClick(int columnId, bool ctrl);
+
+    // Mouse input (GridImpl_Mouse.cpp). The handlers run after the window's default handling; all answer false
+    // (the message goes on as handled by default) except where a press started an edit.
+    bool OnMouseMove(UINT flags, int x, int y, LRESULT* result) override;
+    bool OnLButtonDown(UINT flags, int x, int y, LRESULT* result) override;
+    bool OnLButtonUp(UINT flags, int x, int y, LRESULT* result) override;
+    bool OnLButtonDblClk(UINT flags, int x, int y, LRESULT* result) override;
+    bool OnRButtonUp(UINT flags, int x, int y, LRESULT* result) override;
+    bool OnCaptureChanged(HWND capturing, LRESULT* result) override;
+    bool OnMouseLeave(LRESULT* result) override;
+    bool OnMouseHover(LRESULT* result) override;
+    // Timer 1 (100 ms) while the button is held outside the rows or a band is dragged.
+    void StartAutoScroll();
+    void StopAutoScroll();
+    void OnAutoScrollTimer();
+    // The band's rectangle (clipped to the client area) is repainted and the band state reset.
+    void EndRubberBand();
+    // Both lists' selections become the rows under the band from the anchor to the cursor.
+    void UpdateRubberBandSelection();
+    // The cursor, clamped into the client area, becomes the band's current point; the changed strips repaint.
+    void MoveRubberBand();
+    void SelectRowsInBand(CRowList* list, const RECT& band);
+    void TrackHoverCell(int x, int y);
+    // Toggles the tree button under the point; false when the point is on no tree button.
+    bool ClickTreeButton(CRowList* list, int x, int y);
+    // Placeholders of the editing and exchange concerns: no edit starts and no row drag runs (both answer false).
+    bool StartEditAtPoint(int x, int y, int trigger);
+    bool RunRowDrag(CRowList* list, CGridItem* row);
 
     // Notifications to the owner window (GridImpl_Notify.cpp): one builder per record; each answers the
     // receiver's reply (which changes nothing) or 0 when nothing was sent. The receiver runs before the grid

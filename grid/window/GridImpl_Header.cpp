@@ -9,6 +9,8 @@
 #include "grid/header/Column.h"
 #include "grid/window/GridMessages.h"
 #include "grid/window/GridNotifications.h"
+#include "presentation/draw/DrawContexts.h"
+#include "presentation/draw/ICustomDraw.h"
 
 namespace Quorix
 {
@@ -287,7 +289,24 @@ bool Impl::CreateColumnDragImage(CColumn* column)
         return false;
     CBitmap* old = memoryDC.SelectObject(&bitmap);
     memoryDC.FillSolidRect(0, 0, width, height, kDragImageTransparent);
-    // NOTE: the column header is not drawn into the image yet: there is no custom-draw call for it so far.
+    // The column's header as the band paints it, moved to the image's origin.
+    if (ICustomDraw* customDraw = GetCustomDrawInForce())
+    {
+        const RECT image = {0, 0, width, height};
+        GridDrawContext gridContext;
+        FillGridContext(gridContext, header, image, &memoryDC);
+        HeaderDrawContext headerContext;
+        FillHeaderContext(headerContext, header);
+        ColumnDrawContext columnContext;
+        columnContext.header = &headerContext;
+        columnContext.column = column;
+        columnContext.visible = image;
+        columnContext.full = image;
+        columnContext.font = headerContext.font;
+        columnContext.imageIndex = column->GetHeaderImageIndex();
+        columnContext.textColor = headerContext.textColor;
+        customDraw->DrawColumnHeader(columnContext, gridContext, m_view.paintFlags);
+    }
     memoryDC.SelectObject(old);
     CImageList* image = new CImageList;
     if (!image->Create(width, height, ILC_COLOR32 | ILC_MASK, 1, 0) || image->Add(&bitmap, kDragImageTransparent) < 0)

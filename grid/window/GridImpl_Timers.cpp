@@ -122,8 +122,10 @@ void CGrid::CGridImpl::OnTimer(UINT_PTR id)
     case TimerEnsureVisible:
         OnEnsureVisibleTimer();
         break;
+    case TimerAutoScroll:
+        OnAutoScrollTimer();
+        break;
     default:
-        // NOTE: timer 1 (auto-scroll) has its work with the mouse input.
         break;
     }
 }
