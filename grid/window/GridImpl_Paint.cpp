@@ -16,6 +16,7 @@
 #include "presentation/draw/CustomDraw.h"
 #include "presentation/draw/DrawContexts.h"
 #include "presentation/draw/GdiCache.h"
+#include "presentation/draw/ScopedSelect.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,23 +48,6 @@ bool Intersects(const RECT& a, const RECT& b)
     return IntersectRect(&r, &a, &b) != FALSE;
 }
 
-// Selects an object for the guard's life and puts the previous one back.
-class CFontSelection
-{
-public:
-    CFontSelection(CDC* dc, CFont* font) : m_pDC(dc), m_pPrevious(font != nullptr ? dc->SelectObject(font) : nullptr) {}
-    ~CFontSelection()
-    {
-        if (m_pPrevious != nullptr)
-            m_pDC->SelectObject(m_pPrevious);
-    }
-    CFontSelection(const CFontSelection&) = delete;
-    CFontSelection& operator=(const CFontSelection&) = delete;
-
-private:
-    CDC* m_pDC;
-    CFont* m_pPrevious;
-};
 
 // Names the pass's pen and brush cache for the draw contexts while the pass runs, also when it ends by an exception.
 class CPaintCacheScope

@@ -10,6 +10,7 @@
 #include "presentation/draw/DrawContexts.h"
 #include "presentation/draw/GdiCache.h"
 #include "presentation/draw/PaintQueries.h"
+#include "presentation/draw/ScopedSelect.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,24 +65,6 @@ struct MsimgLibrary
         static MsimgLibrary library;
         return library;
     }
-};
-
-// Selects an object into a DC for one scope and puts back what it replaced. A null object selects nothing.
-class CScopedSelect
-{
-public:
-    CScopedSelect(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(object != nullptr ? SelectObject(dc, object) : nullptr) {}
-    ~CScopedSelect()
-    {
-        if (m_old != nullptr)
-            SelectObject(m_dc, m_old);
-    }
-    CScopedSelect(const CScopedSelect&) = delete;
-    CScopedSelect& operator=(const CScopedSelect&) = delete;
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_old; // what the selection replaced; null when nothing was selected
 };
 
 // A memory DC with a bitmap of the given size compatible with another DC; empty when either cannot be made.
