@@ -48,6 +48,21 @@ bool Intersects(const RECT& a, const RECT& b)
     return IntersectRect(&r, &a, &b) != FALSE;
 }
 
+// The fields of a line context that painting a row and measuring one of its cells fill alike; the colours and
+// the update rectangle are the caller's.
+void FillLineContext(LineDrawContext& line, const RECT& visible, const RECT& full, CFont* font,
+                     const CHighlightSettings& highlight, const CRowList& list, int index, CGridItem* row)
+{
+    line.info.visible = visible;
+    line.info.full = full;
+    line.info.font = font;
+    line.info.leftMargin = kTextMarginPx;
+    line.info.rightMargin = kTextMarginPx;
+    line.info.highlight = highlight;
+    line.listKind = list.GetKind();
+    line.index = index;
+    line.row = row;
+}
 
 // Names the pass's pen and brush cache for the draw contexts while the pass runs, also when it ends by an exception.
 class CPaintCacheScope
@@ -352,16 +367,8 @@ void Impl::PaintRow(int index, CGridItem* row, CHeader* header, const RECT& upda
         return;
     LineDrawContext line;
     ParityColors(index, line.info.textColor, line.info.backColor);
-    line.info.visible = visible;
-    line.info.full = full;
+    FillLineContext(line, visible, full, GetFontInForce(), m_view.highlight, *list, index, row);
     line.info.update = update;
-    line.info.font = GetFontInForce();
-    line.info.leftMargin = kTextMarginPx;
-    line.info.rightMargin = kTextMarginPx;
-    line.info.highlight = m_view.highlight;
-    line.listKind = list->GetKind();
-    line.index = index;
-    line.row = row;
 
     CGridItem* previous = list->GetRow(index - 1);
     if (index == 0 && list == m_pScrollingRows)
@@ -538,15 +545,7 @@ int Impl::GetOptimalColumnWidth(int index, int listKind, int columnId) const
     GetRowRect(list, index, rowRect);
     LineDrawContext line;
     ParityColors(index, line.info.textColor, line.info.backColor);
-    line.info.visible = rowRect;
-    line.info.full = rowRect;
-    line.info.font = GetFontInForce();
-    line.info.leftMargin = kTextMarginPx;
-    line.info.rightMargin = kTextMarginPx;
-    line.info.highlight = m_view.highlight;
-    line.listKind = list->GetKind();
-    line.index = index;
-    line.row = row;
+    FillLineContext(line, rowRect, rowRect, GetFontInForce(), m_view.highlight, *list, index, row);
     GridDrawContext grid;
     FillGridContext(grid, m_header.pHeader, RECT{0, 0, 0, 0}, &dc);
     CellDrawContext cell;
