@@ -134,6 +134,18 @@ void Line(HDC dc, int x0, int y0, int x1, int y1)
     LineTo(dc, x1, y1);
 }
 
+// Outlines and fills a triangle with the pen and brush selected into dc.
+void Triangle(HDC dc, POINT a, POINT b, POINT c)
+{
+    BeginPath(dc);
+    MoveToEx(dc, a.x, a.y, nullptr);
+    LineTo(dc, b.x, b.y);
+    LineTo(dc, c.x, c.y);
+    CloseFigure(dc);
+    EndPath(dc);
+    StrokeAndFillPath(dc);
+}
+
 bool IsFocusLine(const LineDrawContext& line, const GridDrawContext& grid)
 {
     return line.listKind == grid.focusList && line.index == grid.focusIndex;
@@ -170,6 +182,17 @@ private:
     HGDIOBJ m_object; // owned when m_owned
     bool m_owned;     // made for this call
 };
+
+// One line in the dotted pen of colour; nothing without a DC.
+void DottedLine(const GridDrawContext& grid, COLORREF colour, int x0, int y0, int x1, int y1)
+{
+    HDC dc = DcOf(grid);
+    if (dc == nullptr)
+        return;
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
+    CScopedSelect select(dc, pen.Get());
+    Line(dc, x0, y0, x1, y1);
+}
 
 } // namespace
 
@@ -502,45 +525,23 @@ void DrawDropTargetArrows(const CellDrawContext& cell, COLORREF colour, const Gr
     CScopedSelect selectPen(dc, pen.Get());
     CScopedSelect selectBrush(dc, brush.Get());
     const int aMiddle = a.top + (a.bottom - a.top) / 2;
-    BeginPath(dc);
-    MoveToEx(dc, a.left, a.top, nullptr);
-    LineTo(dc, a.right, aMiddle);
-    LineTo(dc, a.left, a.bottom);
-    CloseFigure(dc);
-    EndPath(dc);
-    StrokeAndFillPath(dc);
+    Triangle(dc, POINT{a.left, a.top}, POINT{a.right, aMiddle}, POINT{a.left, a.bottom});
     const int cMiddle = c.top + (c.bottom - c.top) / 2;
-    BeginPath(dc);
-    MoveToEx(dc, c.right, c.top, nullptr);
-    LineTo(dc, c.left, cMiddle);
-    LineTo(dc, c.right, c.bottom);
-    CloseFigure(dc);
-    EndPath(dc);
-    StrokeAndFillPath(dc);
+    Triangle(dc, POINT{c.right, c.top}, POINT{c.left, cMiddle}, POINT{c.right, c.bottom});
 }
 
 void DrawVertGridLine(const CellDrawContext& cell, COLORREF colour, const GridDrawContext& grid)
 {
-    HDC dc = DcOf(grid);
-    if (dc == nullptr)
-        return;
     const RECT& full = cell.info.full;
-    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
-    CScopedSelect select(dc, pen.Get());
     const int x = full.right - 1;
-    Line(dc, x, full.top + full.top % 2, x, full.bottom);
+    DottedLine(grid, colour, x, full.top + full.top % 2, x, full.bottom);
 }
 
 void DrawHorzGridLine(const CellDrawContext& cell, COLORREF colour, const GridDrawContext& grid)
 {
-    HDC dc = DcOf(grid);
-    if (dc == nullptr)
-        return;
     const RECT& full = cell.info.full;
-    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
-    CScopedSelect select(dc, pen.Get());
     const int y = full.bottom - 1;
-    Line(dc, full.left + full.left % 2, y, full.right, y);
+    DottedLine(grid, colour, full.left + full.left % 2, y, full.right, y);
 }
 
 void DrawCellImage(const CellDrawContext& cell, const GridDrawContext& grid, const RECT& rect)
