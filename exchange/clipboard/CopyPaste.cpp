@@ -1,8 +1,6 @@
 // The default handler of copy, cut and paste.
 #include "exchange/clipboard/CopyPaste.h"
 
-#include "exchange/clipboard/IClipboardFormat.h"
-
 namespace Quorix
 {
 namespace GUI
@@ -14,8 +12,6 @@ CCopyPaste::CCopyPaste(bool autoDelete) : m_autoDelete(autoDelete)
 
 CCopyPaste::~CCopyPaste()
 {
-    for (IClipboardFormat* format : m_formats)
-        delete format;
 }
 
 bool CCopyPaste::IsAutoDelete() const
@@ -25,13 +21,12 @@ bool CCopyPaste::IsAutoDelete() const
 
 void CCopyPaste::AddFormat(IClipboardFormat* format)
 {
-    if (format != nullptr)
-        m_formats.push_back(format);
+    m_formats.Add(format);
 }
 
 const std::vector<IClipboardFormat*>& CCopyPaste::GetFormats() const
 {
-    return m_formats;
+    return m_formats.Get();
 }
 
 } // namespace GUI

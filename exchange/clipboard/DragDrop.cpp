@@ -1,8 +1,6 @@
 // The default handler of ole drag and drop.
 #include "exchange/clipboard/DragDrop.h"
 
-#include "exchange/clipboard/IClipboardFormat.h"
-
 namespace Quorix
 {
 namespace GUI
@@ -14,8 +12,6 @@ CDragDrop::CDragDrop(bool autoDelete) : m_autoDelete(autoDelete)
 
 CDragDrop::~CDragDrop()
 {
-    for (IClipboardFormat* format : m_formats)
-        delete format;
 }
 
 bool CDragDrop::IsAutoDelete() const
@@ -25,13 +21,12 @@ bool CDragDrop::IsAutoDelete() const
 
 void CDragDrop::AddFormat(IClipboardFormat* format)
 {
-    if (format != nullptr)
-        m_formats.push_back(format);
+    m_formats.Add(format);
 }
 
 const std::vector<IClipboardFormat*>& CDragDrop::GetFormats() const
 {
-    return m_formats;
+    return m_formats.Get();
 }
 
 } // namespace GUI

@@ -2,6 +2,7 @@
 #ifndef EXCHANGE_CLIPBOARD_DRAGDROP_H
 #define EXCHANGE_CLIPBOARD_DRAGDROP_H
 
+#include "exchange/clipboard/ClipboardFormatList.h"
 #include "exchange/clipboard/IDragDrop.h"
 
 #include <vector>
@@ -29,8 +30,8 @@ public:
     virtual const std::vector<IClipboardFormat*>& GetFormats() const;
 
 private:
-    std::vector<IClipboardFormat*> m_formats; // owned, in the order of offering and trying
-    bool m_autoDelete;                        // the grid that holds this object deletes it at its end
+    CClipboardFormatList m_formats; // offered and tried in order
+    bool m_autoDelete;              // the grid that holds this object deletes it at its end
 };
 
 } // namespace GUI

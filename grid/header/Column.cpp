@@ -4,6 +4,7 @@
 #include "common/base/CritSection.h"
 #include "common/base/Format.h"
 #include "common/base/Serializer.h"
+#include "grid/header/detail/ListenerList.h"
 #include "presentation/draw/PaintFormatRegistry.h"
 #include "presentation/draw/PaintFormats.h"
 
@@ -81,8 +82,7 @@ struct CColumn::Impl
 {
     mutable Common::CCritSection dataLock; // guards props
     ColumnProperties props;                // the column's state
-    Common::CCritSection listenerLock;     // guards listeners; never held while a listener runs
-    std::vector<INotify*> listeners;       // not owned; in the order they were added
+    CListenerList<INotify> listeners;      // told of every change; never locked while a listener runs
 };
 
 IMPLEMENT_SERIAL(CColumn, CObject, 1)
@@ -222,29 +222,17 @@ void CColumn::SetVisible(bool visible)
 
 void CColumn::Advise(INotify* listener)
 {
-    if (listener == nullptr)
-        return;
-    CScopedLock guard(m_pImpl->listenerLock);
-    std::vector<INotify*>& listeners = m_pImpl->listeners;
-    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
-        listeners.push_back(listener);
+    m_pImpl->listeners.Add(listener);
 }
 
 void CColumn::Unadvise(INotify* listener)
 {
-    CScopedLock guard(m_pImpl->listenerLock);
-    std::vector<INotify*>& listeners = m_pImpl->listeners;
-    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+    m_pImpl->listeners.Remove(listener);
 }
 
 void CColumn::Notify(int code)
 {
-    std::vector<INotify*> listeners;
-    {
-        CScopedLock guard(m_pImpl->listenerLock);
-        listeners = m_pImpl->listeners;
-    }
-    for (INotify* listener : listeners)
+    for (INotify* listener : m_pImpl->listeners.Snapshot())
         listener->OnColumnChanged(this, code);
 }
 

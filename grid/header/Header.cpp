@@ -125,12 +125,7 @@ void CHeader::Impl::OnColumnChanged(CColumn* column, int code)
 
 void CHeader::Impl::Fire(CColumn* column, int code)
 {
-    std::vector<CHeader::INotify*> copy;
-    {
-        CScopedLock guard(listenerLock);
-        copy = listeners;
-    }
-    for (CHeader::INotify* listener : copy)
+    for (CHeader::INotify* listener : listeners.Snapshot())
         listener->OnHeaderChanged(owner, column, code);
 }
 
@@ -532,19 +527,12 @@ int CHeader::GetScrollableWidth() const
 
 void CHeader::Advise(INotify* listener)
 {
-    if (listener == nullptr)
-        return;
-    CScopedLock guard(m_pImpl->listenerLock);
-    std::vector<INotify*>& listeners = m_pImpl->listeners;
-    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
-        listeners.push_back(listener);
+    m_pImpl->listeners.Add(listener);
 }
 
 void CHeader::Unadvise(INotify* listener)
 {
-    CScopedLock guard(m_pImpl->listenerLock);
-    std::vector<INotify*>& listeners = m_pImpl->listeners;
-    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+    m_pImpl->listeners.Remove(listener);
 }
 
 } // namespace GUI

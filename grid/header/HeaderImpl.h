@@ -6,6 +6,7 @@
 #include "grid/header/Column.h"
 #include "grid/header/Header.h"
 #include "grid/header/HeaderGeometry.h"
+#include "grid/header/detail/ListenerList.h"
 
 #include <map>
 #include <vector>
@@ -73,15 +74,14 @@ public:
     bool MoveLocked(int id, int targetId, bool after, CColumn*& moved);
     int VisibleIndexLocked(int id) const; // -1 when absent or hidden
 
-    CHeader* const owner;                     // the public object, passed to the listeners
-    const bool autoDelete;                    // answered by IsAutoDelete
-    mutable Common::CCritSection dataLock;    // guards everything below except listeners
-    ColumnSet cols;                           // the columns
-    HeaderGeometry geometry;                  // extents of the visible columns
-    SortState sort;                           // sort levels and switches
-    HeaderSettings settings;                  // the rest
-    Common::CCritSection listenerLock;        // guards listeners; never held with dataLock or while they run
-    std::vector<CHeader::INotify*> listeners; // not owned; in the order they were added
+    CHeader* const owner;                      // the public object, passed to the listeners
+    const bool autoDelete;                     // answered by IsAutoDelete
+    mutable Common::CCritSection dataLock;     // guards everything below except listeners
+    ColumnSet cols;                            // the columns
+    HeaderGeometry geometry;                   // extents of the visible columns
+    SortState sort;                            // sort levels and switches
+    HeaderSettings settings;                   // the rest
+    CListenerList<CHeader::INotify> listeners; // its lock is never taken with dataLock held
 };
 
 } // namespace GUI

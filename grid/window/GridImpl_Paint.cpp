@@ -16,6 +16,7 @@
 #include "presentation/draw/CustomDraw.h"
 #include "presentation/draw/DrawContexts.h"
 #include "presentation/draw/GdiCache.h"
+#include "presentation/draw/ScopedSelect.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,23 +48,21 @@ bool Intersects(const RECT& a, const RECT& b)
     return IntersectRect(&r, &a, &b) != FALSE;
 }
 
-// Selects an object for the guard's life and puts the previous one back.
-class CFontSelection
+// The fields of a line context that painting a row and measuring one of its cells fill alike; the colours and
+// the update rectangle are the caller's.
+void FillLineContext(LineDrawContext& line, const RECT& visible, const RECT& full, CFont* font,
+                     const CHighlightSettings& highlight, const CRowList& list, int index, CGridItem* row)
 {
-public:
-    CFontSelection(CDC* dc, CFont* font) : m_pDC(dc), m_pPrevious(font != nullptr ? dc->SelectObject(font) : nullptr) {}
-    ~CFontSelection()
-    {
-        if (m_pPrevious != nullptr)
-            m_pDC->SelectObject(m_pPrevious);
-    }
-    CFontSelection(const CFontSelection&) = delete;
-    CFontSelection& operator=(const CFontSelection&) = delete;
-
-private:
-    CDC* m_pDC;
-    CFont* m_pPrevious;
-};
+    line.info.visible = visible;
+    line.info.full = full;
+    line.info.font = font;
+    line.info.leftMargin = kTextMarginPx;
+    line.info.rightMargin = kTextMarginPx;
+    line.info.highlight = highlight;
+    line.listKind = list.GetKind();
+    line.index = index;
+    line.row = row;
+}
 
 // Names the pass's pen and brush cache for the draw contexts while the pass runs, also when it ends by an exception.
 class CPaintCacheScope
@@ -368,16 +367,8 @@ void Impl::PaintRow(int index, CGridItem* row, CHeader* header, const RECT& upda
         return;
     LineDrawContext line;
     ParityColors(index, line.info.textColor, line.info.backColor);
-    line.info.visible = visible;
-    line.info.full = full;
+    FillLineContext(line, visible, full, GetFontInForce(), m_view.highlight, *list, index, row);
     line.info.update = update;
-    line.info.font = GetFontInForce();
-    line.info.leftMargin = kTextMarginPx;
-    line.info.rightMargin = kTextMarginPx;
-    line.info.highlight = m_view.highlight;
-    line.listKind = list->GetKind();
-    line.index = index;
-    line.row = row;
 
     CGridItem* previous = list->GetRow(index - 1);
     if (index == 0 && list == m_pScrollingRows)
@@ -554,15 +545,7 @@ int Impl::GetOptimalColumnWidth(int index, int listKind, int columnId) const
     GetRowRect(list, index, rowRect);
     LineDrawContext line;
     ParityColors(index, line.info.textColor, line.info.backColor);
-    line.info.visible = rowRect;
-    line.info.full = rowRect;
-    line.info.font = GetFontInForce();
-    line.info.leftMargin = kTextMarginPx;
-    line.info.rightMargin = kTextMarginPx;
-    line.info.highlight = m_view.highlight;
-    line.listKind = list->GetKind();
-    line.index = index;
-    line.row = row;
+    FillLineContext(line, rowRect, rowRect, GetFontInForce(), m_view.highlight, *list, index, row);
     GridDrawContext grid;
     FillGridContext(grid, m_header.pHeader, RECT{0, 0, 0, 0}, &dc);
     CellDrawContext cell;

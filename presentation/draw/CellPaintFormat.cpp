@@ -15,6 +15,7 @@
 #include "presentation/draw/PaintFormatRegistry.h"
 #include "presentation/draw/PaintQueries.h"
 #include "presentation/draw/Primitives.h"
+#include "presentation/draw/ScopedSelect.h"
 #include "presentation/edit/EmbeddedControlAdapter.h"
 #include "presentation/edit/IEditInPlace.h"
 
@@ -181,12 +182,10 @@ int CCellPaintFormat::GetPreferredWidth(const CellDrawContext& cell, const GridD
     if (!text.empty() && grid.dc != nullptr && grid.dc->GetSafeHdc() != nullptr)
     {
         HDC dc = grid.dc->GetSafeHdc();
-        HGDIOBJ old = cell.info.font != nullptr ? SelectObject(dc, cell.info.font->GetSafeHandle()) : nullptr;
+        CScopedSelect font(dc, cell.info.font != nullptr ? cell.info.font->GetSafeHandle() : nullptr);
         SIZE extent = {0, 0};
         if (GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent))
             width += extent.cx;
-        if (old != nullptr)
-            SelectObject(dc, old);
     }
     if (IsInTree(cell, grid, flags))
         width += TreeIndent(cell, h);

@@ -9,6 +9,7 @@
 #include "presentation/draw/GdiCache.h"
 #include "presentation/draw/PaintFormatRegistry.h"
 #include "presentation/draw/Primitives.h"
+#include "presentation/draw/ScopedSelect.h"
 
 #include <string>
 
@@ -62,24 +63,6 @@ int SortLevelOf(CHeader* header, int columnId)
     }
     return -1;
 }
-
-// Selects an object for one scope and puts back what it replaced.
-class CScopedSelect
-{
-public:
-    CScopedSelect(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(object != nullptr ? SelectObject(dc, object) : nullptr) {}
-    ~CScopedSelect()
-    {
-        if (m_old != nullptr)
-            SelectObject(m_dc, m_old);
-    }
-    CScopedSelect(const CScopedSelect&) = delete;
-    CScopedSelect& operator=(const CScopedSelect&) = delete;
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_old;
-};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "mfc/afxgdi.h"
 #include "presentation/draw/DrawContexts.h"
 #include "presentation/draw/PaintFormats.h"
+#include "presentation/draw/ScopedSelect.h"
 
 namespace Quorix
 {
@@ -17,24 +18,6 @@ namespace
 
 const int kFallbackHeaderHeightPx = 20;
 const int kHeaderPaddingPx = 4;
-
-// Selects a font for the guard's life and puts the previous one back.
-class CFontSelection
-{
-public:
-    CFontSelection(CDC* dc, CFont* font) : m_pDC(dc), m_pPrevious(dc->SelectObject(font)) {}
-    ~CFontSelection()
-    {
-        if (m_pPrevious != nullptr)
-            m_pDC->SelectObject(m_pPrevious);
-    }
-    CFontSelection(const CFontSelection&) = delete;
-    CFontSelection& operator=(const CFontSelection&) = delete;
-
-private:
-    CDC* m_pDC;
-    CFont* m_pPrevious;
-};
 
 bool ReadMetrics(CDC* dc, CFont* font, TEXTMETRIC& metrics)
 {

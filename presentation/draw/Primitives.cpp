@@ -10,6 +10,7 @@
 #include "presentation/draw/DrawContexts.h"
 #include "presentation/draw/GdiCache.h"
 #include "presentation/draw/PaintQueries.h"
+#include "presentation/draw/ScopedSelect.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,24 +65,6 @@ struct MsimgLibrary
         static MsimgLibrary library;
         return library;
     }
-};
-
-// Selects an object into a DC for one scope and puts back what it replaced. A null object selects nothing.
-class CScopedSelect
-{
-public:
-    CScopedSelect(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(object != nullptr ? SelectObject(dc, object) : nullptr) {}
-    ~CScopedSelect()
-    {
-        if (m_old != nullptr)
-            SelectObject(m_dc, m_old);
-    }
-    CScopedSelect(const CScopedSelect&) = delete;
-    CScopedSelect& operator=(const CScopedSelect&) = delete;
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_old; // what the selection replaced; null when nothing was selected
 };
 
 // A memory DC with a bitmap of the given size compatible with another DC; empty when either cannot be made.
@@ -151,6 +134,18 @@ void Line(HDC dc, int x0, int y0, int x1, int y1)
     LineTo(dc, x1, y1);
 }
 
+// Outlines and fills a triangle with the pen and brush selected into dc.
+void Triangle(HDC dc, POINT a, POINT b, POINT c)
+{
+    BeginPath(dc);
+    MoveToEx(dc, a.x, a.y, nullptr);
+    LineTo(dc, b.x, b.y);
+    LineTo(dc, c.x, c.y);
+    CloseFigure(dc);
+    EndPath(dc);
+    StrokeAndFillPath(dc);
+}
+
 bool IsFocusLine(const LineDrawContext& line, const GridDrawContext& grid)
 {
     return line.listKind == grid.focusList && line.index == grid.focusIndex;
@@ -187,6 +182,17 @@ private:
     HGDIOBJ m_object; // owned when m_owned
     bool m_owned;     // made for this call
 };
+
+// One line in the dotted pen of colour; nothing without a DC.
+void DottedLine(const GridDrawContext& grid, COLORREF colour, int x0, int y0, int x1, int y1)
+{
+    HDC dc = DcOf(grid);
+    if (dc == nullptr)
+        return;
+    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
+    CScopedSelect select(dc, pen.Get());
+    Line(dc, x0, y0, x1, y1);
+}
 
 } // namespace
 
@@ -519,45 +525,23 @@ void DrawDropTargetArrows(const CellDrawContext& cell, COLORREF colour, const Gr
     CScopedSelect selectPen(dc, pen.Get());
     CScopedSelect selectBrush(dc, brush.Get());
     const int aMiddle = a.top + (a.bottom - a.top) / 2;
-    BeginPath(dc);
-    MoveToEx(dc, a.left, a.top, nullptr);
-    LineTo(dc, a.right, aMiddle);
-    LineTo(dc, a.left, a.bottom);
-    CloseFigure(dc);
-    EndPath(dc);
-    StrokeAndFillPath(dc);
+    Triangle(dc, POINT{a.left, a.top}, POINT{a.right, aMiddle}, POINT{a.left, a.bottom});
     const int cMiddle = c.top + (c.bottom - c.top) / 2;
-    BeginPath(dc);
-    MoveToEx(dc, c.right, c.top, nullptr);
-    LineTo(dc, c.left, cMiddle);
-    LineTo(dc, c.right, c.bottom);
-    CloseFigure(dc);
-    EndPath(dc);
-    StrokeAndFillPath(dc);
+    Triangle(dc, POINT{c.right, c.top}, POINT{c.left, cMiddle}, POINT{c.right, c.bottom});
 }
 
 void DrawVertGridLine(const CellDrawContext& cell, COLORREF colour, const GridDrawContext& grid)
 {
-    HDC dc = DcOf(grid);
-    if (dc == nullptr)
-        return;
     const RECT& full = cell.info.full;
-    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
-    CScopedSelect select(dc, pen.Get());
     const int x = full.right - 1;
-    Line(dc, x, full.top + full.top % 2, x, full.bottom);
+    DottedLine(grid, colour, x, full.top + full.top % 2, x, full.bottom);
 }
 
 void DrawHorzGridLine(const CellDrawContext& cell, COLORREF colour, const GridDrawContext& grid)
 {
-    HDC dc = DcOf(grid);
-    if (dc == nullptr)
-        return;
     const RECT& full = cell.info.full;
-    const CGdiFor pen = CGdiFor::Pen(grid, CGdiCache::DottedPen, colour);
-    CScopedSelect select(dc, pen.Get());
     const int y = full.bottom - 1;
-    Line(dc, full.left + full.left % 2, y, full.right, y);
+    DottedLine(grid, colour, full.left + full.left % 2, y, full.right, y);
 }
 
 void DrawCellImage(const CellDrawContext& cell, const GridDrawContext& grid, const RECT& rect)

@@ -1,7 +1,11 @@
 // Message pumping with a deadline for tests.
 #include "support/PumpUntil.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <atomic>
+#include <thread>
 
 namespace QxTest
 {
@@ -39,6 +43,19 @@ bool PumpUntil(const std::function<bool()>& condition, unsigned deadlineMs)
         MsgWaitForMultipleObjectsEx(0, nullptr, left < kRecheckIntervalMs ? left : kRecheckIntervalMs, QS_ALLINPUT,
                                     MWMO_INPUTAVAILABLE);
     }
+}
+
+void RunOnWorker(const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::thread worker(
+        [&]
+        {
+            work();
+            done = true;
+        });
+    EXPECT_TRUE(PumpUntil([&] { return done.load(); }));
+    worker.join();
 }
 
 } // namespace QxTest

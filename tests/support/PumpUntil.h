@@ -18,6 +18,10 @@ bool PumpUntil(const std::function<bool()>& condition, unsigned deadlineMs = kDe
 // Dispatches everything that is queued for the calling thread right now, without waiting.
 void PumpPending();
 
+// Runs work on a new thread while this thread pumps messages, so calls sent here are served; a test failure when
+// the work has not finished by the default deadline (the worker is still joined).
+void RunOnWorker(const std::function<void()>& work);
+
 } // namespace QxTest
 
 #endif

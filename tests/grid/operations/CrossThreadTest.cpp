@@ -19,23 +19,10 @@
 using namespace Quorix::GUI;
 using QxTest::OpsWorld;
 using QxTest::PumpUntil;
+using QxTest::RunOnWorker;
 
 namespace
 {
-
-// Runs work on a worker while this thread pumps, so calls sent here are served.
-void RunOnWorker(const std::function<void()>& work)
-{
-    std::atomic<bool> done{false};
-    std::thread worker(
-        [&]
-        {
-            work();
-            done = true;
-        });
-    EXPECT_TRUE(PumpUntil([&] { return done.load(); }));
-    worker.join();
-}
 
 const QxTest::ExpectedMessage kThreeRowUpdates[] = {
     {WM_NOTIFY, QxTest::kParent, GridRowUpdated, QxTest::kSent},

@@ -15,23 +15,10 @@
 
 using namespace Quorix::GUI;
 using QxTest::PumpUntil;
+using QxTest::RunOnWorker;
 
 namespace
 {
-
-// Runs work on a new thread while this thread pumps messages, so calls sent here are served.
-void RunOnWorker(const std::function<void()>& work)
-{
-    std::atomic<bool> done{false};
-    std::thread worker(
-        [&]
-        {
-            work();
-            done = true;
-        });
-    EXPECT_TRUE(PumpUntil([&] { return done.load(); }));
-    worker.join();
-}
 
 // A tooltip control that records the thread it was created on, and asks the registry from inside the call: a
 // registry lock held by the caller would block it.
