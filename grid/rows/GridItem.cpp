@@ -26,7 +26,9 @@ namespace
 {
 
 const size_t kReservedFieldUpdates = 8;
-const int kMaxTieScan = 32; // siblings with equal keys looked at before the lazy renumbering takes over
+const std::uint64_t kNoLabelAbove = UINT64_MAX; // the bound past the last child
+const std::uint64_t kFirstLabel = std::uint64_t(1) << 63;
+const std::uint64_t kLabelStep = std::uint64_t(1) << 32; // room left by appending at either end
 
 bool IsGridList(const CRowList* list)
 {
@@ -47,9 +49,9 @@ int ExpiryAfter(int durationMs)
 } // namespace
 
 CGridItem::CGridItem(CRowList* list, CDataObject* object)
-    : m_pObject(nullptr), m_pDisplayEntry(nullptr), m_pParent(nullptr), m_childIndex(-1), m_pList(nullptr),
-      m_validPrefix(-1), m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx),
-      m_sortKeys(kMaxSortKeys), m_updateTimeMs(-1), m_highlightEndMs(-1)
+    : m_pObject(nullptr), m_pDisplayEntry(nullptr), m_pParent(nullptr), m_siblingLabel(0), m_pList(nullptr),
+      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_sortKeys(kMaxSortKeys),
+      m_updateTimeMs(-1), m_highlightEndMs(-1)
 {
     m_fieldUpdates.reserve(kReservedFieldUpdates);
     SetRowList(list);
@@ -72,7 +74,6 @@ CGridItem::~CGridItem()
         if (position < m_pParent->m_children.size())
         {
             m_pParent->m_children.erase(m_pParent->m_children.begin() + position);
-            m_pParent->NoteChildRemoved(position);
         }
         m_pParent = nullptr;
     }
@@ -139,18 +140,45 @@ void CGridItem::SetRowList(CRowList* list)
 
 // Tree.
 
-void CGridItem::NoteChildInserted(size_t position)
+void CGridItem::LabelChild(size_t position)
 {
-    const int k = static_cast<int>(position);
-    if (k <= m_validPrefix + 1)
-        m_validPrefix = k;
+    const size_t count = m_children.size();
+    const std::uint64_t below = position > 0 ? m_children[position - 1]->m_siblingLabel : 0;
+    const std::uint64_t above = position + 1 < count ? m_children[position + 1]->m_siblingLabel : kNoLabelAbove;
+    std::uint64_t& label = m_children[position]->m_siblingLabel;
+    if (count == 1)
+        label = kFirstLabel;
+    else if (position + 1 == count && above - below > kLabelStep)
+        label = below + kLabelStep;
+    else if (position == 0 && above > kLabelStep)
+        label = above - kLabelStep;
+    else if (above - below >= 2)
+        label = below + (above - below) / 2;
+    else
+    {
+        for (size_t reach = 1;; reach *= 2)
+        {
+            const size_t first = position > reach ? position - reach : 0;
+            const size_t last = std::min(count - 1, position + reach);
+            const std::uint64_t low = first > 0 ? m_children[first - 1]->m_siblingLabel : 0;
+            const std::uint64_t high = last + 1 < count ? m_children[last + 1]->m_siblingLabel : kNoLabelAbove;
+            const std::uint64_t window = last - first + 1;
+            const std::uint64_t gap = (high - low) / (window + 1);
+            if (gap > window || (first == 0 && last + 1 == count))
+            {
+                for (size_t i = first; i <= last; ++i)
+                    m_children[i]->m_siblingLabel = low + gap * (i - first + 1);
+                return;
+            }
+        }
+    }
 }
 
-void CGridItem::NoteChildRemoved(size_t position)
+void CGridItem::RelabelChildren()
 {
-    const int k = static_cast<int>(position);
-    if (m_validPrefix >= k)
-        m_validPrefix = k - 1;
+    const std::uint64_t gap = kNoLabelAbove / (m_children.size() + 1);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->m_siblingLabel = gap * (i + 1);
 }
 
 size_t CGridItem::InsertChild(CGridItem* child, size_t position, bool place)
@@ -168,8 +196,7 @@ size_t CGridItem::InsertChild(CGridItem* child, size_t position, bool place)
                                        m_children.begin());
     }
     m_children.insert(m_children.begin() + position, child);
-    NoteChildInserted(position);
-    child->m_childIndex = static_cast<int>(position);
+    LabelChild(position);
     child->m_pParent = this;
 
     const bool shown = m_pParent == nullptr || IsDisplayed();
@@ -200,9 +227,7 @@ void CGridItem::RemoveChild(CGridItem* child)
     if (position < m_children.size())
     {
         m_children.erase(m_children.begin() + position);
-        NoteChildRemoved(position);
         child->m_pParent = nullptr;
-        child->m_childIndex = -1;
         if (IsDisplayed() && m_children.empty())
             m_pList->GetGridImpl()->InvalidateItem(this, -1);
     }
@@ -224,54 +249,49 @@ void CGridItem::RemoveAllChildren(bool deleteThem)
         child->m_pParent = nullptr;
     std::vector<CGridItem*> children;
     children.swap(m_children);
-    m_validPrefix = -1;
     if (deleteThem)
     {
         for (CGridItem* child : children)
             delete child;
     }
-    else
-    {
-        for (CGridItem* child : children)
-            child->m_childIndex = -1;
-    }
 }
 
-size_t CGridItem::FindChildPosition(const CGridItem* child)
+size_t CGridItem::FindChildPosition(const CGridItem* child) const
 {
     if (child == nullptr || child->m_pParent != this)
         return m_children.size();
-    const int cached = child->m_childIndex;
-    if (cached >= 0 && static_cast<size_t>(cached) < m_children.size() && m_children[cached] == child)
-        return static_cast<size_t>(cached);
-    if (m_pList != nullptr && m_pList->HasSortCriteria())
-    {
-        // Sorted children are searched by their keys; a long run of equal keys falls back to the renumbering.
-        const SiblingBefore before{&m_pList->GetSortCriteria()};
-        auto it = std::lower_bound(m_children.begin(), m_children.end(), child, before);
-        for (int scanned = 0; it != m_children.end() && scanned < kMaxTieScan && !before(child, *it); ++it, ++scanned)
-        {
-            if (*it == child)
-            {
-                child->m_childIndex = static_cast<int>(it - m_children.begin());
-                return static_cast<size_t>(child->m_childIndex);
-            }
-        }
-    }
-    return FindChildPositionFrom(child);
+    const auto it =
+        std::lower_bound(m_children.begin(), m_children.end(), child->m_siblingLabel,
+                         [](const CGridItem* each, std::uint64_t label) { return each->m_siblingLabel < label; });
+    return it != m_children.end() && *it == child ? static_cast<size_t>(it - m_children.begin()) : m_children.size();
 }
 
-size_t CGridItem::FindChildPositionFrom(const CGridItem* child)
+bool CGridItem::ComesBefore(const CGridItem* other) const
 {
-    // The prefix only grows here, so repeated look-ups cost the children once.
-    for (size_t i = static_cast<size_t>(m_validPrefix + 1); i < m_children.size(); ++i)
+    const CGridItem* x = this;
+    const CGridItem* y = other;
+    if (x == y)
+        return false;
+    int depthX = x->GetDepth();
+    int depthY = y->GetDepth();
+    for (; depthX > depthY; --depthX)
     {
-        m_children[i]->m_childIndex = static_cast<int>(i);
-        m_validPrefix = static_cast<int>(i);
-        if (m_children[i] == child)
-            return i;
+        x = x->m_pParent;
+        if (x == y)
+            return false; // other is an ancestor
     }
-    return m_children.size();
+    for (; depthY > depthX; --depthY)
+    {
+        y = y->m_pParent;
+        if (y == x)
+            return true; // this row is an ancestor
+    }
+    while (x->m_pParent != y->m_pParent)
+    {
+        x = x->m_pParent;
+        y = y->m_pParent;
+    }
+    return x->m_siblingLabel < y->m_siblingLabel;
 }
 
 void CGridItem::CollectDescendants(std::vector<CGridItem*>& out) const
@@ -350,6 +370,27 @@ std::vector<CValue> CGridItem::ReadSortKeys() const
     return keys;
 }
 
+bool CGridItem::AppendSortKeys(std::vector<CValue>& out) const
+{
+    if (m_pList == nullptr || m_pObject == nullptr)
+        return false;
+    const std::vector<CSortInfo>& criteria = m_pList->GetSortCriteria();
+    for (size_t i = 0; i < criteria.size() && i < static_cast<size_t>(kMaxSortKeys); ++i)
+        out.push_back(m_pObject->GetValue(criteria[i].m_columnId));
+    return true;
+}
+
+void CGridItem::AssignSortKeys(const CValue* keys, size_t levels)
+{
+    for (size_t i = 0; i < m_sortKeys.size(); ++i)
+    {
+        if (i < levels)
+            m_sortKeys[i] = keys[i];
+        else if (m_sortKeys[i].GetType() != Common::TypeNone)
+            m_sortKeys[i] = CValue();
+    }
+}
+
 void CGridItem::SwapSortKeys(std::vector<CValue>& keys)
 {
     m_sortKeys.swap(keys);
@@ -370,8 +411,8 @@ void CGridItem::RefreshSortKeysRecursive()
 
 void CGridItem::SortChildren(const std::vector<CSortInfo>& criteria)
 {
-    std::sort(m_children.begin(), m_children.end(), SiblingBefore{&criteria});
-    m_validPrefix = -1;
+    SortSiblings(m_children, criteria);
+    RelabelChildren();
     for (CGridItem* child : m_children)
         child->SortChildren(criteria);
 }

@@ -5,6 +5,7 @@
 #include "common/base/Value.h"
 #include "grid/rows/RowTypes.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -60,7 +61,7 @@ public:
     void RemoveChild(CGridItem* child);
     // Takes every child out (and out of the display), deleting them when asked. Sends no row notification.
     void RemoveAllChildren(bool deleteThem);
-    size_t FindChildPosition(const CGridItem* child);            // the end when it is not a child
+    size_t FindChildPosition(const CGridItem* child) const;      // the end when it is not a child
     void CollectDescendants(std::vector<CGridItem*>& out) const; // pre-order, this row excluded
     bool IsInSubtreeOf(const CGridItem* other) const;            // other is this row or an ancestor
     int GetDepth() const;                                        // -1 root, 0 top-level, +1 per level
@@ -79,6 +80,8 @@ public:
     bool IsFiltered(); // asks the grid's filter; false in a detached list or without one
     CGridItem* GetLastDisplayedDescendant();
     CGridItem* GetLastDisplayedChild();
+    // Pre-order of two rows of one tree: this row comes before other (an ancestor comes before its subtree).
+    bool ComesBefore(const CGridItem* other) const;
 
     // Selection: obeys the grid's switches; sends SelectionChanged when the bit changed.
     void SetSelected(bool select);
@@ -94,7 +97,11 @@ public:
     void RefreshSortKeysRecursive();
     // The keys the row would take now, without storing them (may raise what the data object raises).
     std::vector<Common::CValue> ReadSortKeys() const;
-    void SwapSortKeys(std::vector<Common::CValue>& keys);      // no-throw
+    void SwapSortKeys(std::vector<Common::CValue>& keys); // no-throw
+    // The keys for the list's levels appended to out (may raise); with no object the cached keys are kept, so
+    // nothing is appended. Then the levels' slots take them and the slots beyond are emptied.
+    bool AppendSortKeys(std::vector<Common::CValue>& out) const;
+    void AssignSortKeys(const Common::CValue* keys, size_t levels);
     void SortChildren(const std::vector<CSortInfo>& criteria); // the subtree's children vectors, not stable
     // Hands the display's entries, from index + 1 on, to the displayed rows of the subtree in pre-order.
     void AssignDisplayEntries(std::vector<DisplayEntry*>& display, int& index);
@@ -128,9 +135,12 @@ private:
     static constexpr int kSelectedBit = 2;
     static constexpr int kKeptBit = 4; // transient mark while a list rebuilds a display block
 
-    size_t FindChildPositionFrom(const CGridItem* child); // the lazy renumbering
-    void NoteChildInserted(size_t position);
-    void NoteChildRemoved(size_t position);
+    // Sibling labels: strictly increasing along m_children, so a child's position is a binary search and two
+    // siblings compare in constant time. A label goes between its neighbours' labels; when they touch, the
+    // smallest window around the position whose span holds more than its count squared is spread evenly
+    // (amortised: a window is spread again only after its gaps of at least count were used up).
+    void LabelChild(size_t position);
+    void RelabelChildren();               // all children evenly, after a sort
     void AdjustAncestorCounts(int delta); // this row and its ancestors
     CGridItem* GetFocusRowOfGrid() const;
     void RestoreFocus(CGridItem* remembered) const;
@@ -141,10 +151,9 @@ private:
     Common::CDataObject* m_pObject;               // not owned; null unbound
     DisplayEntry* m_pDisplayEntry;                // owned by the list's display; null when not displayed
     CGridItem* m_pParent;                         // null for a root and the top of a detached subtree
-    mutable int m_childIndex;                     // cached index in the parent's children; -1 unknown
+    std::uint64_t m_siblingLabel;                 // the order among its siblings (see LabelChild)
     CRowList* m_pList;                            // not owned; the list of the row and its subtree
     std::vector<CGridItem*> m_children;           // owned; in display order among siblings
-    int m_validPrefix;                            // children 0..m_validPrefix carry correct indexes; -1 none
     int m_displayedDescendants;                   // displayed rows strictly below this row
     int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit
     int m_heightPx;                               // row height

@@ -63,17 +63,17 @@ size_t CGridItem::FindDisplayInsertPoint(size_t position)
     const size_t first = static_cast<size_t>(own + 1);
     const size_t last = first + static_cast<size_t>(m_displayedDescendants);
     // Within this row's block every entry lies below one of its children; the entries of children after the
-    // position come after the new one. Positions come from the children's cached indexes.
-    auto after = [&](DisplayEntry* entry)
+    // position come after the new one. Siblings compare by their labels.
+    const std::uint64_t label = m_children[position]->m_siblingLabel;
+    auto before = [&](DisplayEntry* entry)
     {
-        CGridItem* top = entry->row;
+        const CGridItem* top = entry->row;
         while (top->m_pParent != this)
             top = top->m_pParent;
-        return FindChildPosition(top) > position;
+        return top->m_siblingLabel < label;
     };
     auto begin = display.entries.begin();
-    return static_cast<size_t>(
-        std::partition_point(begin + first, begin + last, [&](DisplayEntry* entry) { return !after(entry); }) - begin);
+    return static_cast<size_t>(std::partition_point(begin + first, begin + last, before) - begin);
 }
 
 int CGridItem::PlaceInDisplay(size_t position)

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <type_traits>
 
 namespace Quorix
@@ -46,12 +48,36 @@ int DisplayKey(CGridItem* row, CRowList& list)
     return index < 0 ? INT_MAX : index;
 }
 
+// The text's first eight bytes, big-endian and zero-padded: a different prefix orders two texts as the whole
+// texts' bytewise order does; an equal one decides nothing.
+std::uint64_t TextPrefix(const std::string& text)
+{
+    std::uint64_t prefix = 0;
+    const size_t length = std::min<size_t>(text.size(), 8);
+    for (size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < length ? static_cast<unsigned char>(text[i]) : 0u);
+    return prefix;
+}
+
+struct PrefixedRow
+{
+    std::uint64_t prefix;
+    CGridItem* row;
+};
+
 } // namespace
 
 int CompareSortKeys(const CValue& a, const CValue& b)
 {
-    if (a.GetType() != b.GetType())
-        return a.GetType() < b.GetType() ? -1 : 1;
+    const int type = a.GetType();
+    if (type != b.GetType())
+        return type < b.GetType() ? -1 : 1;
+    if (type == Common::TypeStlString)
+    {
+        // The common case, bytewise as the value compares texts, in one pass.
+        const int order = a.GetStlString().compare(b.GetStlString());
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    }
     const bool nanA = IsNotANumber(a);
     const bool nanB = IsNotANumber(b);
     if (nanA || nanB)
@@ -85,6 +111,36 @@ int CompareRows(const CGridItem* a, const CGridItem* b, const std::vector<CSortI
 bool SiblingBefore::operator()(const CGridItem* a, const CGridItem* b) const
 {
     return CompareRows(a, b, *criteria) > 0;
+}
+
+void SortSiblings(std::vector<CGridItem*>& rows, const std::vector<CSortInfo>& criteria)
+{
+    const SiblingBefore before{&criteria};
+    const bool textFirst =
+        !criteria.empty() && std::all_of(rows.begin(), rows.end(),
+                                         [](const CGridItem* row) {
+                                             return !row->GetSortKeys().empty() &&
+                                                    row->GetSortKeys()[0].GetType() == Common::TypeStlString;
+                                         });
+    if (!textFirst || rows.size() < 2)
+    {
+        std::sort(rows.begin(), rows.end(), before);
+        return;
+    }
+    std::vector<PrefixedRow> prefixed;
+    prefixed.reserve(rows.size());
+    for (CGridItem* row : rows)
+        prefixed.push_back(PrefixedRow{TextPrefix(row->GetSortKeys()[0].GetStlString()), row});
+    const bool descending = criteria[0].m_descending;
+    std::sort(prefixed.begin(), prefixed.end(),
+              [&](const PrefixedRow& a, const PrefixedRow& b)
+              {
+                  if (a.prefix != b.prefix)
+                      return descending ? a.prefix > b.prefix : a.prefix < b.prefix;
+                  return before(a.row, b.row);
+              });
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = prefixed[i].row;
 }
 
 void SortByDisplayPosition(std::vector<CGridItem*>& rows, CRowList& list)

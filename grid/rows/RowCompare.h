@@ -32,6 +32,10 @@ struct SiblingBefore
     bool operator()(const CGridItem* a, const CGridItem* b) const;
 };
 
+// Sorts siblings by the sibling comparison (not stable). When every first-level key is a text, the first bytes
+// of the texts are compared from a flat array first, so most comparisons touch neither the rows nor their keys.
+void SortSiblings(std::vector<CGridItem*>& rows, const std::vector<CSortInfo>& criteria);
+
 // Sorts rows of one list by display position, rows not displayed last.
 void SortByDisplayPosition(std::vector<CGridItem*>& rows, CRowList& list);
 // The first row of rows (sorted by display index in list) whose index there is at least index; null, handle

@@ -149,49 +149,16 @@ int CRowList::GetRowIndex(CGridItem* row)
     std::vector<DisplayEntry*>& entries = m_pDisplay->entries;
     if (cached >= 0 && static_cast<size_t>(cached) < entries.size() && entries[cached] == entry)
         return cached;
-    if (!m_criteria.empty())
+    // The display is the tree's pre-order, so a stale entry is found by a search in tree order; the linear
+    // renumbering is left for a display caught between two steps of a change.
+    const auto found = std::partition_point(entries.begin(), entries.end(),
+                                            [&](DisplayEntry* each) { return each->row->ComesBefore(row); });
+    if (found != entries.end() && *found == entry)
     {
-        // A sorted display is searched in tree order, so a re-placed row costs no renumbering of the entries
-        // between its old and new place.
-        const auto found = std::partition_point(entries.begin(), entries.end(),
-                                                [&](DisplayEntry* each) { return ComesBefore(each->row, row); });
-        if (found != entries.end() && *found == entry)
-        {
-            entry->index = static_cast<int>(found - entries.begin());
-            return entry->index;
-        }
+        entry->index = static_cast<int>(found - entries.begin());
+        return entry->index;
     }
     return m_pDisplay->IndexOf(entry);
-}
-
-bool CRowList::ComesBefore(CGridItem* x, CGridItem* y)
-{
-    if (x == y)
-        return false;
-    int depthX = x->GetDepth();
-    int depthY = y->GetDepth();
-    for (; depthX > depthY; --depthX)
-    {
-        x = x->GetParent();
-        if (x == y)
-            return false; // y is an ancestor of x
-    }
-    for (; depthY > depthX; --depthY)
-    {
-        y = y->GetParent();
-        if (y == x)
-            return true; // x is an ancestor of y
-    }
-    while (x->GetParent() != y->GetParent())
-    {
-        x = x->GetParent();
-        y = y->GetParent();
-    }
-    const int order = CompareRows(x, y, m_criteria);
-    if (order != 0)
-        return order > 0;
-    CGridItem* parent = x->GetParent();
-    return parent->FindChildPosition(x) < parent->FindChildPosition(y);
 }
 
 int CRowList::GetRowCount() const
@@ -225,21 +192,28 @@ bool CRowList::Sort()
 {
     if (m_criteria.empty())
         return true;
-    // Every key is read before any is stored: a data object that raises leaves the rows as they were.
-    std::vector<std::pair<CGridItem*, std::vector<Common::CValue>>> keys;
+    // Every key is read before any is stored: a data object that raises leaves the rows as they were. One flat
+    // array holds them, the levels of one row after another.
+    const size_t levels = std::min(m_criteria.size(), static_cast<size_t>(CGridItem::kMaxSortKeys));
+    std::vector<CGridItem*> rows;
+    std::vector<Common::CValue> keys;
     try
     {
-        keys.reserve(m_allRows.size());
+        rows.reserve(m_allRows.size());
+        keys.reserve(m_allRows.size() * levels);
         for (CGridItem* row : m_allRows)
-            keys.emplace_back(row, row->ReadSortKeys());
+        {
+            if (row->AppendSortKeys(keys))
+                rows.push_back(row);
+        }
     }
     catch (...)
     {
         m_criteria.clear();
         return false;
     }
-    for (auto& entry : keys)
-        entry.first->SwapSortKeys(entry.second);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->AssignSortKeys(&keys[i * levels], levels);
     m_pRoot->SortChildren(m_criteria);
     int index = -1;
     m_pRoot->AssignDisplayEntries(m_pDisplay->entries, index);
@@ -308,8 +282,7 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
             std::rotate(begin + target, own, own + 1);
         else
             std::rotate(own, own + 1, begin + target + 1);
-        row->m_childIndex = static_cast<int>(target);
-        parent->m_validPrefix = std::min(parent->m_validPrefix, static_cast<int>(std::min(target, position)) - 1);
+        parent->LabelChild(target);
         if (!row->IsDisplayed())
             return;
 
@@ -327,7 +300,7 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
                                                                 CGridItem* top = ChildContaining(parent, entry->row);
                                                                 if (top == row)
                                                                     return movedDown;
-                                                                return parent->FindChildPosition(top) < target;
+                                                                return top->m_siblingLabel < row->m_siblingLabel;
                                                             }) -
                                        entries);
         int changedFrom = p;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 class CArchive;
@@ -57,7 +58,7 @@ public:
     bool Contains(const CGridItem* row) const;
     void RegisterRow(CGridItem* row); // handle values ignored
     bool UnregisterRow(CGridItem* row, bool withSubtree);
-    const std::set<CGridItem*>& GetAllRows() const { return m_allRows; }
+    const std::unordered_set<CGridItem*>& GetAllRows() const { return m_allRows; } // in no particular order
     const std::set<CGridItem*>& GetSelectedRows() const { return m_selected; }
 
     CGridItem* GetRow(int index) const; // null outside the display
@@ -101,8 +102,6 @@ public:
 
 private:
     struct BlockWalk;
-    // Tree order of two displayed rows of this list: x is shown before y.
-    bool ComesBefore(CGridItem* x, CGridItem* y);
     int WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk);
 
     CGrid::CGridImpl* m_pGrid;                 // not owned; null for the detached list
@@ -111,7 +110,8 @@ private:
     int m_defaultRowHeightPx;                  // given to rows joining the list
     std::vector<CSortInfo> m_criteria;         // at most five; empty: unsorted
     std::set<CGridItem*> m_selected;           // not owned; the selected rows (kinds 1 and 2)
-    std::set<CGridItem*> m_allRows;            // not owned; every row but the root (kinds 1 and 2)
+    std::unordered_set<CGridItem*> m_allRows;  // not owned; every row but the root (kinds 1 and 2); hashed, as
+                                               // every operation asks it whether a pointer is a row
     int m_kind;                                // ListKind
 
     friend class CGridItem;
