@@ -19,7 +19,16 @@ const char* SideName(BenchSide side)
 
 const char* UnitName(BenchUnit unit)
 {
-    return unit == BenchUnit::Milliseconds ? "ms" : "B/row";
+    switch (unit)
+    {
+    case BenchUnit::Milliseconds:
+        return "ms";
+    case BenchUnit::BytesPerRow:
+        return "B/row";
+    case BenchUnit::Paints:
+        return "paints";
+    }
+    return "?";
 }
 
 bool CBenchRegistry::AddCase(BenchCase c)

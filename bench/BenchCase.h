@@ -31,6 +31,7 @@ enum class BenchUnit
 {
     Milliseconds,
     BytesPerRow,
+    Paints, // WM_PAINT messages handled
 };
 
 enum class BenchSide

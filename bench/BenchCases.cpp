@@ -11,6 +11,8 @@ namespace
 const std::vector<int> kRowCounts = {1000, 10000, 100000, 1000000};
 const std::vector<int> kChangeCounts = {1000, 10000, 100000};
 const std::vector<int> kTreeRowCounts = {10000, 100000, 1000000};
+// The burst is one size: its N is the number of changes.
+const std::vector<int> kBurstSizes = {10000};
 // A full paint of the largest list may cost at most this much more than one of the smallest list.
 const double kPaintFlatLimit = 1.10;
 
@@ -64,6 +66,12 @@ bool DeclareCases(CBenchRegistry& registry)
     ok &= registry.AddCase(Declare(kCasePaintScrollRow,
                                    "scroll an 800x600 window showing N rows down by one row, with its paint",
                                    "ListView", BenchUnit::Milliseconds, kRowCounts));
+    ok &= registry.AddCase(Declare(kCaseHighlightBurst,
+                                   "10^4 changes to the top 20 rows with highlighting on, until all are delivered "
+                                   "and nothing is left to paint",
+                                   "ListView", BenchUnit::Milliseconds, kBurstSizes));
+    ok &= registry.AddCase(Declare(kCaseHighlightBurstPaints, "WM_PAINTs handled during the highlight burst",
+                                   "ListView", BenchUnit::Paints, kBurstSizes));
     return ok;
 }
 

@@ -16,6 +16,8 @@ const char kCaseMemoryPerRow[] = "memory-per-row";
 const char kCaseMemoryAppObjects[] = "memory-app-objects";
 const char kCasePaintFull[] = "paint-full";
 const char kCasePaintScrollRow[] = "paint-scroll-row";
+const char kCaseHighlightBurst[] = "highlight-burst";
+const char kCaseHighlightBurstPaints[] = "highlight-paints";
 
 // Declares every case without sides; false when a declaration was refused.
 bool DeclareCases(CBenchRegistry& registry);
@@ -25,6 +27,7 @@ bool AddListViewBaselines(CBenchRegistry& registry);
 bool AddPostMessageBaseline(CBenchRegistry& registry);
 // Install the grid's sides.
 bool AddGridSides(CBenchRegistry& registry);
+bool AddGridPaintSides(CBenchRegistry& registry);
 
 } // namespace QxBench
 

@@ -34,6 +34,7 @@ bool BuildRegistry(QxBench::CBenchRegistry& registry)
     ok &= QxBench::AddListViewBaselines(registry);
     ok &= QxBench::AddPostMessageBaseline(registry);
     ok &= QxBench::AddGridSides(registry);
+    ok &= QxBench::AddGridPaintSides(registry);
     return ok;
 }
 } // namespace

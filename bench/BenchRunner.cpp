@@ -54,6 +54,8 @@ std::string FormatFigure(double value, BenchUnit unit)
     char text[kFigureChars];
     if (unit == BenchUnit::BytesPerRow)
         std::snprintf(text, sizeof(text), "%.0f B/row", value);
+    else if (unit == BenchUnit::Paints)
+        std::snprintf(text, sizeof(text), "%.0f paints", value);
     else if (value < 10)
         std::snprintf(text, sizeof(text), "%.3f ms", value);
     else

@@ -196,6 +196,12 @@ protected:
         flat.grid.make = Fixed([](int n) { return n == 1000 ? 10.0 : 12.0; });
         flat.baseline.make = Fixed([](int n) { return n == 1000 ? 10.0 : 10.5; });
         ASSERT_TRUE(m_registry.AddCase(flat));
+
+        BenchCase counted = MakeCase("counted", {10000});
+        counted.unit = QxBench::BenchUnit::Paints;
+        counted.grid.make = Fixed([](int) { return 3.0; });
+        counted.baseline.make = Fixed([](int) { return 1.0; });
+        ASSERT_TRUE(m_registry.AddCase(counted));
     }
 
     CBenchRegistry m_registry;
@@ -218,6 +224,7 @@ TEST_F(BenchReport, TableShowsFiguresRatiosAndMissingSides)
         {"both sides and their ratio", "linear", 1000, {"10.0 ms", "5.000 ms", "2.00", "Fake"}},
         {"baseline past its largest size", "linear", 100000, {"1000.0 ms", " - "}},
         {"failed side", "broken", 1000, {" - ", "failed", " - "}},
+        {"a count", "counted", 10000, {"3 paints", "1 paints", "3.00"}},
     };
     for (const Case& c : cases)
     {
