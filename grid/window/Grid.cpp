@@ -367,6 +367,10 @@ bool CGrid::Dispatch(GridSyncOp op, LPARAM arg, LRESULT* result) const
     if (!SendMessageTimeoutA(hWnd, g_gridSyncMessage, static_cast<WPARAM>(op), arg, SMTO_NORMAL, kForeignCallTimeoutMs,
                              &answer))
         return false;
+    // A message that reached the window after its destruction began was answered by the default procedure (0),
+    // not by the operation: that zero is no result.
+    if (answer == 0 && marshal.window.load() != hWnd)
+        return false;
     *result = static_cast<LRESULT>(answer);
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -235,6 +236,7 @@ struct StressRound
     std::atomic<bool> ended{false};
     std::atomic<bool> done{false};
     std::atomic<int> bad{0};
+    std::string firstBad; // the answers of the first bad call; written by the worker, read after join
 };
 
 void StressWorker(const CGrid* grid, StressRound& round, DWORD guiThread)
@@ -251,7 +253,12 @@ void StressWorker(const CGrid* grid, StressRound& round, DWORD guiThread)
         const bool empty = top == -1 && separator == 0 && !selection;
         const bool mixed = !valid && !empty && (top == 4 || top == -1) && (separator == 3 || separator == 0);
         if ((endedBefore && !empty) || (!valid && !empty && !mixed) || top == 0)
-            ++round.bad;
+        {
+            if (round.bad++ == 0)
+                round.firstBad = "after the end " + std::to_string(endedBefore) + ": top " + std::to_string(top) +
+                                 ", separator " + std::to_string(separator) + ", selection " +
+                                 std::to_string(selection);
+        }
         ++round.calls;
         if (endedBefore)
             break;
@@ -266,6 +273,7 @@ void RunStress(bool deleteGrid)
     std::mt19937 random(deleteGrid ? 7u : 11u);
     const int kRounds = 150;
     int bad = 0;
+    std::string firstBad;
     for (int i = 0; i < kRounds; ++i)
     {
         CGrid* grid = new CGrid;
@@ -285,9 +293,11 @@ void RunStress(bool deleteGrid)
         worker.join();
         if (!deleteGrid)
             delete grid;
+        if (round.bad > 0 && firstBad.empty())
+            firstBad = round.firstBad;
         bad += round.bad;
     }
-    EXPECT_EQ(0, bad);
+    EXPECT_EQ(0, bad) << "first bad answer: " << firstBad;
 }
 
 } // namespace
