@@ -23,14 +23,6 @@ const DWORD kPipeChunkBytes = 256;
 const size_t kModulePathChars = MAX_PATH * 4;
 const char kFigurePrefix[] = "figure ";
 
-// Hands out messages left behind by the trial (destroyed windows, late paints) so the next one starts clean.
-void PumpPending()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
-}
-
 // Closes a handle at the end of a scope.
 class CHandleGuard
 {
@@ -50,6 +42,13 @@ private:
     HANDLE m_h; // owned; null once closed
 };
 } // namespace
+
+void PumpPending()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+}
 
 double SampleInProcess(const BenchCase& c, BenchSide side, int n)
 {

@@ -19,6 +19,10 @@ double SampleInChild(const BenchCase& c, BenchSide side, int n);
 // Returns the process exit code: 0 with a figure, 1 when the sample failed, 2 for an unknown case or side.
 int RunChildTrial(const CBenchRegistry& registry, const char* caseName, const char* sideName, int n);
 
+// Hands out the messages waiting for this thread (posted requests, late paints, destroyed windows' leftovers),
+// so a trial measures from a quiet queue and the next one starts clean.
+void PumpPending();
+
 } // namespace QxBench
 
 #endif

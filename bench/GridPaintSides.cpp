@@ -4,6 +4,7 @@
 #include "bench/BenchCases.h"
 #include "bench/BenchClock.h"
 #include "bench/BenchRecords.h"
+#include "bench/BenchSample.h"
 #include "bench/ListViewHost.h"
 
 #include "common/objects/DynamicObject.h"
@@ -84,16 +85,6 @@ public:
     }
     int paints = 0;
 };
-
-void PumpPending()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 // A shown 800x600 grid of N unsorted rows of the six text columns, in the list view's font, painted once.
 class CShownGrid

@@ -4,6 +4,7 @@
 #include "bench/BenchCases.h"
 #include "bench/BenchClock.h"
 #include "bench/BenchRecords.h"
+#include "bench/BenchSample.h"
 
 #include "common/objects/DynamicObject.h"
 #include "grid/header/Column.h"
@@ -95,7 +96,7 @@ public:
         header->SetSortInfo(0, CSortInfo(kFirstSortColumn, false));
         header->SetSortInfo(1, CSortInfo(kSecondSortColumn, false));
         m_grid.SetHeader(header);
-        Pump();
+        PumpPending();
     }
     ~CGridWorld()
     {
@@ -111,12 +112,6 @@ public:
                 return false;
         }
         return true;
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
     }
 
     std::vector<BenchRecord> m_records;
@@ -171,7 +166,7 @@ public:
         m_changes.resize(size_t(n));
         for (auto& change : m_changes)
             change = {int(random() % kChangedRows), std::to_string(random())};
-        CGridWorld::Pump();
+        PumpPending();
         m_world.m_owner.updates = 0;
     }
     std::optional<double> Run() override
@@ -193,7 +188,7 @@ public:
         while (m_world.m_owner.updates < m_n && NowMs() < deadline)
         {
             MsgWaitForMultipleObjectsEx(0, nullptr, kPumpWaitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-            CGridWorld::Pump();
+            PumpPending();
         }
         worker.join();
         if (m_world.m_owner.updates != m_n)
@@ -223,7 +218,7 @@ public:
             grid.AddObject(m_world.m_objects[size_t(i)].get(), m_parent, nullptr);
         for (size_t i = size_t(m_children) + 1; i < m_world.m_objects.size(); ++i)
             grid.AddObject(m_world.m_objects[i].get(), AsItem(RootScrollable), nullptr);
-        CGridWorld::Pump();
+        PumpPending();
     }
     std::optional<double> Run() override
     {
@@ -254,7 +249,7 @@ public:
         const size_t before = WorkingSetBytes();
         if (!world.m_created || !world.Fill() || before == 0)
             return kFailed;
-        CGridWorld::Pump();
+        PumpPending();
         const size_t after = WorkingSetBytes();
         return (double(after) - double(before)) / m_n;
     }
