@@ -2,8 +2,10 @@
 //   qx_bench [--quick] [--case NAME]    run and print the report
 //   qx_bench --list                     list the cases without running them
 //   qx_bench --trial CASE SIDE N        one sample, printed for the parent run (isolated cases)
+//   qx_bench --profile FILE ...         also sample the run's call stacks into FILE (tools/profile.sh)
 #include "bench/BenchCase.h"
 #include "bench/BenchCases.h"
+#include "bench/BenchProfiler.h"
 #include "bench/BenchRunner.h"
 #include "bench/BenchSample.h"
 
@@ -23,7 +25,7 @@ const int kTrialArgs = 3;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: qx_bench [--quick] [--case NAME] | --list | --trial CASE SIDE N\n");
+    std::fprintf(stderr, "usage: qx_bench [--profile FILE] [--quick] [--case NAME] | --list | --trial CASE SIDE N\n");
     return kExitUsage;
 }
 
@@ -67,10 +69,19 @@ int main(int argc, char** argv)
             options.quick = true;
         else if (std::strcmp(argv[i], "--case") == 0 && i + 1 < argc)
             options.onlyCase = argv[++i];
+        else if (std::strcmp(argv[i], "--profile") == 0 && i + 1 < argc)
+        {
+            if (!QxBench::StartProfiling(argv[++i]))
+            {
+                std::fprintf(stderr, "qx_bench: cannot profile into %s\n", argv[i]);
+                return kExitUsage;
+            }
+        }
         else
             return Usage();
     }
     const int failed = QxBench::RunReport(registry, options, stdout);
+    QxBench::StopProfiling();
     if (failed < 0)
     {
         std::fprintf(stderr, "qx_bench: no case named %s\n", options.onlyCase.c_str());

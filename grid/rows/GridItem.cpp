@@ -72,9 +72,7 @@ CGridItem::~CGridItem()
         // Erased directly: a parent in the detached list would ignore RemoveChild.
         const size_t position = m_pParent->FindChildPosition(this);
         if (position < m_pParent->m_children.size())
-        {
-            m_pParent->m_children.erase(m_pParent->m_children.begin() + position);
-        }
+            m_pParent->m_children.Erase(position, position + 1);
         m_pParent = nullptr;
     }
     for (CGridItem* child : m_children)
@@ -177,8 +175,9 @@ void CGridItem::LabelChild(size_t position)
 void CGridItem::RelabelChildren()
 {
     const std::uint64_t gap = kNoLabelAbove / (m_children.size() + 1);
-    for (size_t i = 0; i < m_children.size(); ++i)
-        m_children[i]->m_siblingLabel = gap * (i + 1);
+    std::uint64_t label = 0;
+    for (CGridItem* child : m_children)
+        child->m_siblingLabel = label += gap;
 }
 
 size_t CGridItem::InsertChild(CGridItem* child, size_t position, bool place)
@@ -192,10 +191,10 @@ size_t CGridItem::InsertChild(CGridItem* child, size_t position, bool place)
         std::vector<CValue> keys = child->ReadSortKeys();
         child->SwapSortKeys(keys);
         const SiblingBefore before{&m_pList->GetSortCriteria()};
-        position = static_cast<size_t>(std::upper_bound(m_children.begin(), m_children.end(), child, before) -
-                                       m_children.begin());
+        position = m_children.PartitionPoint(0, m_children.size(),
+                                              [&](const CGridItem* each) { return !before(child, each); });
     }
-    m_children.insert(m_children.begin() + position, child);
+    m_children.Insert(position, child);
     LabelChild(position);
     child->m_pParent = this;
 
@@ -226,7 +225,7 @@ void CGridItem::RemoveChild(CGridItem* child)
     const size_t position = FindChildPosition(child);
     if (position < m_children.size())
     {
-        m_children.erase(m_children.begin() + position);
+        m_children.Erase(position, position + 1);
         child->m_pParent = nullptr;
         if (IsDisplayed() && m_children.empty())
             m_pList->GetGridImpl()->InvalidateItem(this, -1);
@@ -245,10 +244,10 @@ void CGridItem::RemoveAllChildren(bool deleteThem)
     const bool shown = m_pParent == nullptr || IsDisplayed();
     if (shown && IsGridList(m_pList))
         m_pList->EraseDisplayBlock(this);
-    for (CGridItem* child : m_children)
+    const std::vector<CGridItem*> children = m_children.ToVector();
+    m_children.clear();
+    for (CGridItem* child : children)
         child->m_pParent = nullptr;
-    std::vector<CGridItem*> children;
-    children.swap(m_children);
     if (deleteThem)
     {
         for (CGridItem* child : children)
@@ -260,10 +259,10 @@ size_t CGridItem::FindChildPosition(const CGridItem* child) const
 {
     if (child == nullptr || child->m_pParent != this)
         return m_children.size();
-    const auto it =
-        std::lower_bound(m_children.begin(), m_children.end(), child->m_siblingLabel,
-                         [](const CGridItem* each, std::uint64_t label) { return each->m_siblingLabel < label; });
-    return it != m_children.end() && *it == child ? static_cast<size_t>(it - m_children.begin()) : m_children.size();
+    const std::uint64_t label = child->m_siblingLabel;
+    const size_t at = m_children.PartitionPoint(0, m_children.size(),
+                                                [label](const CGridItem* each) { return each->m_siblingLabel < label; });
+    return at < m_children.size() && m_children[at] == child ? at : m_children.size();
 }
 
 bool CGridItem::ComesBefore(const CGridItem* other) const
@@ -411,7 +410,9 @@ void CGridItem::RefreshSortKeysRecursive()
 
 void CGridItem::SortChildren(const std::vector<CSortInfo>& criteria)
 {
-    SortSiblings(m_children, criteria);
+    std::vector<CGridItem*> children = m_children.ToVector();
+    SortSiblings(children, criteria);
+    m_children.Assign(children.begin(), children.end());
     RelabelChildren();
     for (CGridItem* child : m_children)
         child->SortChildren(criteria);

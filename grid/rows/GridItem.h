@@ -3,6 +3,7 @@
 #define GRID_ROWS_GRIDITEM_H
 
 #include "common/base/Value.h"
+#include "grid/rows/ChunkedSequence.h"
 #include "grid/rows/RowTypes.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ struct UpdateRecord;
 // points to its data object (the application's; the pair is subscribed in CDispatchRegistry while bound) and to
 // its list. Keeps the display bookkeeping of its list consistent when rows enter or leave the display, and sends
 // the row notifications through the list's grid. Used on the grid's thread only; holds no lock.
+// The children of a row, in order: chunked, as a root may hold every row of a large grid.
+typedef CChunkedSequence<CGridItem*> RowSequence;
+
 class CGridItem
 {
 public:
@@ -53,7 +57,7 @@ public:
 
     // Tree. Positions are indexes into the children vector; GetChildren().size() is the end.
     CGridItem* GetParent() const { return m_pParent; }
-    const std::vector<CGridItem*>& GetChildren() const { return m_children; }
+    const RowSequence& GetChildren() const { return m_children; }
     // Inserts at the position (at the sorted place when the list sorts) and, with place, shows the child when
     // this row is expanded and shown. Answers the child's position; the end for a null child.
     size_t InsertChild(CGridItem* child, size_t position, bool place);
@@ -153,7 +157,7 @@ private:
     CGridItem* m_pParent;                         // null for a root and the top of a detached subtree
     std::uint64_t m_siblingLabel;                 // the order among its siblings (see LabelChild)
     CRowList* m_pList;                            // not owned; the list of the row and its subtree
-    std::vector<CGridItem*> m_children;           // owned; in display order among siblings
+    RowSequence m_children;                       // owned; in display order among siblings
     int m_displayedDescendants;                   // displayed rows strictly below this row
     int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit
     int m_heightPx;                               // row height

@@ -72,8 +72,7 @@ size_t CGridItem::FindDisplayInsertPoint(size_t position)
             top = top->m_pParent;
         return top->m_siblingLabel < label;
     };
-    auto begin = display.entries.begin();
-    return static_cast<size_t>(std::partition_point(begin + first, begin + last, before) - begin);
+    return display.entries.PartitionPoint(first, last, before);
 }
 
 int CGridItem::PlaceInDisplay(size_t position)
@@ -90,9 +89,8 @@ int CGridItem::PlaceInDisplay(size_t position)
 
     DisplayVector& display = m_pList->GetDisplay();
     const size_t at = FindDisplayInsertPoint(position);
-    DisplayEntry* entry = new DisplayEntry{static_cast<int>(at), child};
-    display.entries.insert(display.entries.begin() + at, entry);
-    display.NoteInserted(static_cast<int>(at), 1);
+    DisplayEntry* entry = new DisplayEntry{static_cast<int>(at), child, nullptr};
+    display.entries.Insert(at, entry);
     child->m_pDisplayEntry = entry;
     child->m_displayedDescendants = 0;
     child->ShowControls(true);
@@ -156,12 +154,11 @@ void CGridItem::AddToDisplay()
     block.reserve(shown.size());
     for (size_t i = 0; i < shown.size(); ++i)
     {
-        DisplayEntry* entry = new DisplayEntry{own + 1 + static_cast<int>(i), shown[i]};
+        DisplayEntry* entry = new DisplayEntry{own + 1 + static_cast<int>(i), shown[i], nullptr};
         shown[i]->m_pDisplayEntry = entry;
         block.push_back(entry);
     }
-    display.entries.insert(display.entries.begin() + own + 1, block.begin(), block.end());
-    display.NoteInserted(own + 1, static_cast<int>(block.size()));
+    display.entries.Insert(static_cast<size_t>(own + 1), block.begin(), block.end());
     m_displayedDescendants = below;
     m_pParent->AdjustAncestorCounts(below);
     for (CGridItem* row : shown)
@@ -189,8 +186,7 @@ void CGridItem::RemoveFromDisplay()
     const int own = m_pList->GetRowIndex(this);
     const int repaintFrom = m_pParent->m_pParent != nullptr ? m_pList->GetRowIndex(m_pParent) : own;
     const int count = 1 + m_displayedDescendants;
-    auto first = display.entries.begin() + own;
-    std::vector<DisplayEntry*> taken(first, first + count);
+    const std::vector<DisplayEntry*> taken = display.entries.Copy(own, own + count);
     for (DisplayEntry* entry : taken)
     {
         if (entry->row == focus)
@@ -199,8 +195,7 @@ void CGridItem::RemoveFromDisplay()
             grid->SetFocusRow(-1, 0, true);
         }
     }
-    display.entries.erase(first, first + count);
-    display.NoteChangedFrom(own);
+    display.entries.Erase(own, own + count);
     m_pParent->AdjustAncestorCounts(-count);
     std::vector<CGridItem*> rows;
     rows.reserve(taken.size());

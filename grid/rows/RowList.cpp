@@ -44,31 +44,12 @@ int DisplayVector::IndexOf(DisplayEntry* entry)
 {
     if (entry == nullptr)
         return -1;
-    const int cached = entry->index;
-    if (cached >= 0 && static_cast<size_t>(cached) < entries.size() && entries[cached] == entry)
-        return cached;
-    for (size_t i = static_cast<size_t>(validPrefix + 1); i < entries.size(); ++i)
-    {
-        entries[i]->index = static_cast<int>(i);
-        validPrefix = static_cast<int>(i);
-        if (entries[i] == entry)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void DisplayVector::NoteInserted(int index, int count)
-{
-    for (int i = 0; i < count; ++i)
-        entries[index + i]->index = index + i;
-    if (index <= validPrefix + 1)
-        validPrefix = index + count - 1;
-}
-
-void DisplayVector::NoteChangedFrom(int index)
-{
-    if (validPrefix >= index)
-        validPrefix = index - 1;
+    const size_t hint = entry->index >= 0 ? static_cast<size_t>(entry->index) : entries.size();
+    const size_t found = entries.IndexOf(entry, entry->chunk, hint);
+    if (found == entries.size())
+        return -1;
+    entry->index = static_cast<int>(found);
+    return entry->index;
 }
 
 // Construction.
@@ -90,6 +71,7 @@ CRowList::~CRowList()
     delete m_pRoot;
     for (DisplayEntry* entry : m_pDisplay->entries)
         delete entry;
+    m_pDisplay->entries.clear();
 }
 
 CRowList& CRowList::GetDetachedList()
@@ -144,21 +126,8 @@ int CRowList::GetRowIndex(CGridItem* row)
 {
     if (row == nullptr || row->GetParent() == nullptr || row->GetRowList() != this || !row->IsDisplayed())
         return -1;
-    DisplayEntry* entry = row->GetDisplayEntry();
-    const int cached = entry->index;
-    std::vector<DisplayEntry*>& entries = m_pDisplay->entries;
-    if (cached >= 0 && static_cast<size_t>(cached) < entries.size() && entries[cached] == entry)
-        return cached;
-    // The display is the tree's pre-order, so a stale entry is found by a search in tree order; the linear
-    // renumbering is left for a display caught between two steps of a change.
-    const auto found = std::partition_point(entries.begin(), entries.end(),
-                                            [&](DisplayEntry* each) { return each->row->ComesBefore(row); });
-    if (found != entries.end() && *found == entry)
-    {
-        entry->index = static_cast<int>(found - entries.begin());
-        return entry->index;
-    }
-    return m_pDisplay->IndexOf(entry);
+    // The entry knows its chunk, so a stale cached index costs a search of one chunk.
+    return m_pDisplay->IndexOf(row->GetDisplayEntry());
 }
 
 int CRowList::GetRowCount() const
@@ -215,9 +184,10 @@ bool CRowList::Sort()
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i]->AssignSortKeys(&keys[i * levels], levels);
     m_pRoot->SortChildren(m_criteria);
+    // The entries keep their slots and take the rows of the new order.
+    std::vector<DisplayEntry*> entries = m_pDisplay->entries.ToVector();
     int index = -1;
-    m_pRoot->AssignDisplayEntries(m_pDisplay->entries, index);
-    m_pDisplay->validPrefix = index; // every entry was just numbered
+    m_pRoot->AssignDisplayEntries(entries, index);
     return true;
 }
 
@@ -247,7 +217,7 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
 {
     if (!IsGridKind(m_kind) || m_criteria.empty() || parent == nullptr)
         return;
-    std::vector<CGridItem*>& children = parent->m_children;
+    RowSequence& children = parent->m_children;
     if (position >= children.size())
         return;
     CGridItem* row = children[position];
@@ -259,17 +229,11 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
         { return CompareKeySets(a, b->GetSortKeys(), m_criteria) > 0; };
         auto after = [&](const CGridItem* a, const std::vector<Common::CValue>& b)
         { return CompareKeySets(a->GetSortKeys(), b, m_criteria) > 0; };
-        const auto begin = children.begin();
-        const auto own = begin + position;
-        size_t target = position;
-        const auto up = std::upper_bound(begin, own, keys, before);
-        if (up != own)
-            target = static_cast<size_t>(up - begin);
-        else
-        {
-            const auto down = std::lower_bound(own + 1, children.end(), keys, after);
-            target = static_cast<size_t>(down - begin) - 1;
-        }
+        size_t target = children.PartitionPoint(0, position, [&](const CGridItem* b) { return !before(keys, b); });
+        if (target == position)
+            target = children.PartitionPoint(position + 1, children.size(),
+                                             [&](const CGridItem* a) { return after(a, keys); }) -
+                     1;
 
         // The row's display position in the order before the move.
         const int p = row->IsDisplayed() ? GetRowIndex(row) : -1;
@@ -279,9 +243,9 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
         if (target == position)
             return;
         if (target < position)
-            std::rotate(begin + target, own, own + 1);
+            children.Rotate(target, position, position + 1);
         else
-            std::rotate(own, own + 1, begin + target + 1);
+            children.Rotate(position, position + 1, target + 1);
         parent->LabelChild(target);
         if (!row->IsDisplayed())
             return;
@@ -293,32 +257,30 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
         const int last = first + parent->GetDisplayedDescendantCount();
         // The first entry of the parent's block that comes after the row's new place; its own block counts as
         // before it when it moved down and after it when it moved up.
-        auto entries = display.entries.begin();
-        const int g = static_cast<int>(std::partition_point(entries + first, entries + last,
-                                                            [&](DisplayEntry* entry)
-                                                            {
-                                                                CGridItem* top = ChildContaining(parent, entry->row);
-                                                                if (top == row)
-                                                                    return movedDown;
-                                                                return top->m_siblingLabel < row->m_siblingLabel;
-                                                            }) -
-                                       entries);
+        const int g = static_cast<int>(display.entries.PartitionPoint(
+            static_cast<size_t>(first), static_cast<size_t>(last),
+            [&](DisplayEntry* entry)
+            {
+                CGridItem* top = ChildContaining(parent, entry->row);
+                if (top == row)
+                    return movedDown;
+                return top->m_siblingLabel < row->m_siblingLabel;
+            }));
         int changedFrom = p;
         int changedTo = p;
         if (!movedDown && g != p)
         {
-            std::rotate(entries + g, entries + p, entries + p + length);
+            display.entries.Rotate(g, p, p + length);
             changedFrom = g;
             changedTo = p + length - 1;
         }
         else if (movedDown && g != p + length)
         {
-            std::rotate(entries + p, entries + p + length, entries + g);
+            display.entries.Rotate(p, p + length, g);
             changedTo = g - 1;
         }
         if (changedTo != changedFrom || changedFrom != p)
         {
-            display.NoteChangedFrom(changedFrom);
             const int firstVisible = m_kind == ListScrolling ? std::max(m_pGrid->m_layout.topRow, 0) : 0;
             const int lastVisible = m_pGrid->GetLastVisibleIndexOf(this);
             for (int i = std::max(changedFrom, firstVisible); i <= std::min(changedTo, lastVisible); ++i)
@@ -462,9 +424,10 @@ int CRowList::WalkBlock(CGridItem* node, bool parentStable, BlockWalk& walk)
                 // Its block stays as it is.
                 const int own = GetRowIndex(child);
                 below = child->m_displayedDescendants;
-                for (int i = own + 1; i <= own + below; ++i)
+                auto it = m_pDisplay->entries.IteratorAt(static_cast<size_t>(own + 1));
+                for (int i = 0; i < below; ++i, ++it)
                 {
-                    CGridItem* kept = m_pDisplay->entries[i]->row;
+                    CGridItem* kept = (*it)->row;
                     kept->m_flags |= CGridItem::kKeptBit;
                     walk.rows.push_back(kept);
                 }
@@ -509,9 +472,9 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
 
     std::vector<CGridItem*> removed;
     std::vector<DisplayEntry*> freed;
-    for (int i = first; i < first + oldLength; ++i)
+    const std::vector<DisplayEntry*> old = display.entries.Copy(first, first + oldLength);
+    for (DisplayEntry* entry : old)
     {
-        DisplayEntry* entry = display.entries[i];
         CGridItem* row = entry->row;
         if ((row->m_flags & CGridItem::kKeptBit) != 0)
             continue;
@@ -522,21 +485,25 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
     }
     std::vector<CGridItem*> added;
     std::vector<DisplayEntry*> rebuilt;
-    rebuilt.reserve(display.entries.size() - oldLength + newLength);
-    rebuilt.insert(rebuilt.end(), display.entries.begin(), display.entries.begin() + first);
+    rebuilt.reserve(newLength);
     for (CGridItem* row : walk.rows)
     {
         row->m_flags &= ~CGridItem::kKeptBit;
         if (row->m_pDisplayEntry == nullptr)
         {
-            row->m_pDisplayEntry = new DisplayEntry{0, row};
+            row->m_pDisplayEntry = new DisplayEntry{0, row, nullptr};
             added.push_back(row);
         }
         rebuilt.push_back(row->m_pDisplayEntry);
     }
-    rebuilt.insert(rebuilt.end(), display.entries.begin() + first + oldLength, display.entries.end());
-    display.entries.swap(rebuilt);
-    display.NoteInserted(first, newLength);
+    // The block is replaced in place unless it is the same rows in the same order.
+    if (rebuilt != old)
+    {
+        display.entries.Erase(first, first + oldLength);
+        display.entries.Insert(first, rebuilt.begin(), rebuilt.end());
+    }
+    for (int i = 0; i < newLength; ++i)
+        rebuilt[i]->index = first + i;
     for (DisplayEntry* entry : freed)
         delete entry;
     for (const auto& entry : walk.counts)

@@ -3,6 +3,7 @@
 #define GRID_ROWS_ROWLIST_H
 
 #include "grid/header/SortInfo.h"
+#include "grid/rows/ChunkedSequence.h"
 #include "grid/rows/RowTypes.h"
 #include "grid/window/Grid.h"
 
@@ -20,17 +21,20 @@ namespace GUI
 
 struct UpdateRecord;
 
-// The displayed rows of a list in tree pre-order. Invariant: entries 0..validPrefix carry their own index;
-// any entry whose cached index points at itself is right as well.
+// Tells a display entry the chunk that holds it.
+struct DisplayPlacement
+{
+    static void Place(DisplayEntry* entry, const void* chunk) { entry->chunk = chunk; }
+};
+
+// The displayed rows of a list in tree pre-order, in chunks: an entry's position is its chunk's start plus its
+// place in the chunk, so rows entering or leaving the middle of a large display move one chunk's entries.
 struct DisplayVector
 {
-    std::vector<DisplayEntry*> entries; // owned
-    int validPrefix = -1;
+    CChunkedSequence<DisplayEntry*, DisplayPlacement> entries; // owned entries
 
-    // The entry's position; -1 when it is not in the vector. Renumbers lazily.
+    // The entry's position, its cached index updated; -1 when it is not in the vector.
     int IndexOf(DisplayEntry* entry);
-    void NoteInserted(int index, int count); // count entries now start at index
-    void NoteChangedFrom(int index);         // entries from index on may have moved
 };
 
 // Owns its root row (and through it every row of the tree), the display entries and the row sets; points to

@@ -46,8 +46,9 @@ enum ListMask
 // One displayed row; owned by its list's display vector.
 struct DisplayEntry
 {
-    int index;      // cached display index; trusted when the entry really sits there
-    CGridItem* row; // not owned; the row points back at this entry
+    int index;         // cached display index; trusted when the entry really sits there
+    CGridItem* row;    // not owned; the row points back at this entry
+    const void* chunk; // the display's chunk that holds the entry (set by the display); null before it is placed
 };
 
 // When one field of a row's data object last changed, and its highlight expiry. Times in GetMilliseconds.

@@ -116,7 +116,7 @@ LRESULT Impl::NotifySubtree(int code, CGridItem* row, bool childrenFirst)
     {
         static void Add(CGridItem* node, bool childrenFirst, std::vector<CGridItem*>& out)
         {
-            const std::vector<CGridItem*>& children = node->GetChildren();
+            const RowSequence& children = node->GetChildren();
             if (!childrenFirst)
                 out.push_back(node);
             if (childrenFirst)

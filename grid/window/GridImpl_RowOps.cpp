@@ -41,7 +41,7 @@ bool VisitSubtree(CGrid* grid, IRowVisitor* visitor, CGridItem* node)
     if (node->GetParent() != nullptr && !visitor->Visit(grid, node, node->GetDataObject()))
         return false;
     // A copy: a visitor that changes the tree does not derail the walk.
-    const std::vector<CGridItem*> children = node->GetChildren();
+    const std::vector<CGridItem*> children = node->GetChildren().ToVector();
     for (CGridItem* child : children)
     {
         if (!VisitSubtree(grid, visitor, child))
@@ -226,7 +226,7 @@ void Impl::MoveItem(MoveItemArgs& args)
         if (args.before || sibling == row)
         {
             // Right after the child before the sibling, the moved row not counted.
-            const std::vector<CGridItem*>& children = parent->GetChildren();
+            const RowSequence& children = parent->GetChildren();
             const size_t at = parent->FindChildPosition(sibling);
             position = AsItem(PositionFirst);
             for (size_t i = at; i-- > 0;)
@@ -509,7 +509,7 @@ void Impl::VisitItems(IRowVisitor* visitor, CGridItem* start)
     for (CGridItem* node = from; going && node->GetParent() != nullptr; node = node->GetParent())
     {
         CGridItem* parent = node->GetParent();
-        const std::vector<CGridItem*> siblings = parent->GetChildren();
+        const std::vector<CGridItem*> siblings = parent->GetChildren().ToVector();
         for (size_t i = parent->FindChildPosition(node) + 1; going && i < siblings.size(); ++i)
             going = VisitSubtree(grid, visitor, siblings[i]);
     }

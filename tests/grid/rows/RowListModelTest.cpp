@@ -257,7 +257,7 @@ private:
         {
             CGridItem* parent = entry.first;
             std::vector<CGridItem*>& expected = entry.second;
-            const std::vector<CGridItem*>& actual = parent->GetChildren();
+            const std::vector<CGridItem*> actual = parent->GetChildren().ToVector();
             if (parent->GetRowList()->HasSortCriteria())
             {
                 if (!std::is_permutation(expected.begin(), expected.end(), actual.begin(), actual.end()))

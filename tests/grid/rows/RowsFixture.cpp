@@ -84,7 +84,7 @@ struct Checker
     int Walk(CGridItem* node, bool nodeShown)
     {
         int displayedBelow = 0;
-        const std::vector<CGridItem*>& children = node->GetChildren();
+        const std::vector<CGridItem*> children = node->GetChildren().ToVector();
         for (size_t i = 0; i < children.size(); ++i)
         {
             CGridItem* child = children[i];
