@@ -38,8 +38,8 @@ bool ReadWord(std::uintptr_t address, std::uintptr_t& word)
 {
     SIZE_T read = 0;
     return address != 0 && (address & 3) == 0 &&
-           ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<const void*>(address), &word, sizeof(word),
-                             &read) != FALSE &&
+           ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<const void*>(address), &word, sizeof(word), &read) !=
+               FALSE &&
            read == sizeof(word);
 }
 

@@ -244,6 +244,26 @@ CValue::~CValue()
     Clear();
 }
 
+CValue::CValue(CValue&& other) noexcept
+{
+    std::memcpy(&m_payload, &other.m_payload, sizeof(m_payload));
+    m_type = other.m_type;
+    other.m_payload.bits = 0;
+    other.m_type = TypeNone;
+}
+
+CValue& CValue::operator=(CValue&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Clear();
+    std::memcpy(&m_payload, &other.m_payload, sizeof(m_payload));
+    m_type = other.m_type;
+    other.m_payload.bits = 0;
+    other.m_type = TypeNone;
+    return *this;
+}
+
 void CValue::Clear()
 {
     if (m_type == TypeMfcString)

@@ -63,6 +63,9 @@ public:
 
     CValue(const CValue& other);
     CValue& operator=(const CValue& other);
+    // Moving hands the owned string over; the source is left empty.
+    CValue(CValue&& other) noexcept;
+    CValue& operator=(CValue&& other) noexcept;
     ~CValue();
 
     int GetType() const;

@@ -120,8 +120,10 @@ void CDispatchRegistry::Subscribe(CDataObject* object, CGridItem* row)
     bool first = false;
     {
         CScopedLock guard(m_pImpl->lock);
-        first = m_pImpl->pairs.count(object) == 0;
-        m_pImpl->pairs.insert(Impl::Pairs::value_type(object, row));
+        // One descent: the new pair goes after the object's others, where a plain insert would put it.
+        const Impl::Pairs::iterator after = m_pImpl->pairs.upper_bound(object);
+        first = after == m_pImpl->pairs.begin() || std::prev(after)->first != object;
+        m_pImpl->pairs.insert(after, Impl::Pairs::value_type(object, row));
     }
     m_pImpl->dispatcher.EnsureWindow();
     // The object's own lock is taken here, never under the registry's.
@@ -139,9 +141,11 @@ void CDispatchRegistry::Unsubscribe(CDataObject* object, CGridItem* row)
         Impl::Pairs::iterator it = m_pImpl->FindPair(object, row);
         if (it == m_pImpl->pairs.end())
             return;
+        const bool alone = (it == m_pImpl->pairs.begin() || std::prev(it)->first != object) &&
+                           (std::next(it) == m_pImpl->pairs.end() || std::next(it)->first != object);
         m_pImpl->pairs.erase(it);
-        last = m_pImpl->pairs.count(object) == 0 &&
-               std::find(m_pImpl->removing.begin(), m_pImpl->removing.end(), object) == m_pImpl->removing.end();
+        last =
+            alone && std::find(m_pImpl->removing.begin(), m_pImpl->removing.end(), object) == m_pImpl->removing.end();
     }
     if (last)
         object->RemoveSink(&m_pImpl->dispatcher);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace Quorix
@@ -16,18 +17,14 @@ namespace GUI
 // The default placement: elements are not told which chunk holds them.
 struct NoChunkPlacement
 {
-    template<typename T>
-    static void Place(T&, const void*)
-    {
-    }
+    template<typename T> static void Place(T&, const void*) {}
 };
 
 // Elements are values (pointers here). Placement::Place(element, chunk) is called whenever an element is put into
 // a chunk, so an element may remember its chunk and be found by IndexOf without a search of the whole sequence.
 // Chunk starts are numbered lazily: a change invalidates the starts after the changed chunk, and a look-up past
 // the valid prefix renumbers forward only as far as it needs. Positions are element indexes; not thread-safe.
-template<typename T, typename Placement = NoChunkPlacement>
-class CChunkedSequence
+template<typename T, typename Placement = NoChunkPlacement> class CChunkedSequence
 {
     struct Chunk
     {
@@ -105,69 +102,66 @@ public:
     CChunkedSequence(const CChunkedSequence&) = delete;
     CChunkedSequence& operator=(const CChunkedSequence&) = delete;
 
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    const_iterator begin() const { return const_iterator(&m_chunks, 0, 0); }
-    const_iterator end() const { return const_iterator(&m_chunks, m_chunks.size(), 0); }
+    size_t size() const { return m_pBody ? m_pBody->size : 0; }
+    bool empty() const { return size() == 0; }
+    const_iterator begin() const { return const_iterator(m_pBody ? &m_pBody->chunks : &NoChunks(), 0, 0); }
+    const_iterator end() const
+    {
+        return m_pBody ? const_iterator(&m_pBody->chunks, m_pBody->chunks.size(), 0) : begin();
+    }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
-    const T& front() const { return m_chunks.front()->items.front(); }
-    const T& back() const { return m_chunks.back()->items.back(); }
+    const T& front() const { return m_pBody->chunks.front()->items.front(); }
+    const T& back() const { return m_pBody->chunks.back()->items.back(); }
 
     const T& operator[](size_t index) const
     {
         const size_t chunk = Locate(index);
-        return m_chunks[chunk]->items[index - m_chunks[chunk]->start];
+        return m_pBody->chunks[chunk]->items[index - m_pBody->chunks[chunk]->start];
     }
     // Replaces the element at the index; the new one is placed in that chunk.
     void Set(size_t index, const T& value)
     {
         const size_t chunk = Locate(index);
-        T& slot = m_chunks[chunk]->items[index - m_chunks[chunk]->start];
+        T& slot = m_pBody->chunks[chunk]->items[index - m_pBody->chunks[chunk]->start];
         slot = value;
-        Placement::Place(slot, m_chunks[chunk]);
+        Placement::Place(slot, m_pBody->chunks[chunk]);
     }
 
     void clear()
     {
-        for (Chunk* chunk : m_chunks)
+        if (!m_pBody)
+            return;
+        for (Chunk* chunk : m_pBody->chunks)
             delete chunk;
-        m_chunks.clear();
-        m_size = 0;
-        m_validStarts = 0;
+        m_pBody.reset();
     }
 
-    void swap(CChunkedSequence& other)
-    {
-        std::swap(m_chunks, other.m_chunks);
-        std::swap(m_size, other.m_size);
-        std::swap(m_validStarts, other.m_validStarts);
-    }
+    void swap(CChunkedSequence& other) { m_pBody.swap(other.m_pBody); }
 
-    void push_back(const T& value) { Insert(m_size, value); }
+    void push_back(const T& value) { Insert(size(), value); }
 
     // Inserts before the index (the size appends).
     void Insert(size_t index, const T& value)
     {
-        if (m_chunks.empty())
+        if (Make().chunks.empty())
         {
             AppendChunk(&value, &value + 1);
             return;
         }
-        const size_t number = index == m_size ? m_chunks.size() - 1 : Locate(index);
-        Chunk* chunk = m_chunks[number];
+        const size_t number = index == m_pBody->size ? m_pBody->chunks.size() - 1 : Locate(index);
+        Chunk* chunk = m_pBody->chunks[number];
         const size_t offset = index - StartOf(number);
         chunk->items.insert(chunk->items.begin() + offset, value);
         Placement::Place(chunk->items[offset], chunk);
-        ++m_size;
+        ++m_pBody->size;
         Invalidate(number + 1);
         if (chunk->items.size() > kMaxChunk)
             Split(number);
     }
 
     // Inserts the elements of [first, last) before the index, in their order.
-    template<typename It>
-    void Insert(size_t index, It first, It last)
+    template<typename It> void Insert(size_t index, It first, It last)
     {
         std::vector<T> added(first, last);
         if (added.empty())
@@ -177,23 +171,23 @@ public:
             Insert(index, added.front());
             return;
         }
-        if (m_chunks.empty() || index == m_size)
+        if (Make().chunks.empty() || index == m_pBody->size)
         {
-            LayOut(m_chunks.size(), added);
+            LayOut(m_pBody->chunks.size(), added);
             return;
         }
         // The chunk that holds the index is laid out again with the new elements inside it.
         const size_t number = Locate(index);
-        Chunk* chunk = m_chunks[number];
+        Chunk* chunk = m_pBody->chunks[number];
         const size_t offset = index - chunk->start;
         std::vector<T> run;
         run.reserve(chunk->items.size() + added.size());
         run.insert(run.end(), chunk->items.begin(), chunk->items.begin() + offset);
         run.insert(run.end(), added.begin(), added.end());
         run.insert(run.end(), chunk->items.begin() + offset, chunk->items.end());
-        m_size -= chunk->items.size();
+        m_pBody->size -= chunk->items.size();
         delete chunk;
-        m_chunks.erase(m_chunks.begin() + number);
+        m_pBody->chunks.erase(m_pBody->chunks.begin() + number);
         Invalidate(number);
         LayOut(number, run);
     }
@@ -201,24 +195,29 @@ public:
     // Erases the elements of [first, last).
     void Erase(size_t first, size_t last)
     {
-        last = std::min(last, m_size);
+        last = std::min(last, size());
         if (first >= last)
             return;
+        if (last - first == m_pBody->size)
+        {
+            clear();
+            return;
+        }
         size_t number = Locate(first);
-        size_t offset = first - m_chunks[number]->start;
+        size_t offset = first - m_pBody->chunks[number]->start;
         size_t count = last - first;
         const size_t changed = number;
         while (count > 0)
         {
-            Chunk* chunk = m_chunks[number];
+            Chunk* chunk = m_pBody->chunks[number];
             const size_t taken = std::min(count, chunk->items.size() - offset);
             chunk->items.erase(chunk->items.begin() + offset, chunk->items.begin() + offset + taken);
-            m_size -= taken;
+            m_pBody->size -= taken;
             count -= taken;
             if (chunk->items.empty())
             {
                 delete chunk;
-                m_chunks.erase(m_chunks.begin() + number);
+                m_pBody->chunks.erase(m_pBody->chunks.begin() + number);
             }
             else
             {
@@ -229,9 +228,9 @@ public:
         Invalidate(changed);
         // Neighbours that fit in one chunk are joined, so erasing keeps the chunk count near size / chunk size.
         const size_t from = changed > 0 ? changed - 1 : 0;
-        for (size_t i = from; i + 1 < m_chunks.size() && i <= changed + 1;)
+        for (size_t i = from; i + 1 < m_pBody->chunks.size() && i <= changed + 1;)
         {
-            if (m_chunks[i]->items.size() + m_chunks[i + 1]->items.size() <= kMaxChunk)
+            if (m_pBody->chunks[i]->items.size() + m_pBody->chunks[i + 1]->items.size() <= kMaxChunk)
                 Join(i);
             else
                 ++i;
@@ -239,12 +238,15 @@ public:
     }
 
     // Replaces the whole sequence by [first, last).
-    template<typename It>
-    void Assign(It first, It last)
+    template<typename It> void Assign(It first, It last)
     {
         clear();
         std::vector<T> run(first, last);
-        LayOut(0, run);
+        if (!run.empty())
+        {
+            Make();
+            LayOut(0, run);
+        }
     }
 
     std::vector<T> ToVector() const { return std::vector<T>(begin(), end()); }
@@ -252,7 +254,7 @@ public:
     std::vector<T> Copy(size_t first, size_t last) const
     {
         std::vector<T> out;
-        if (first >= last || last > m_size)
+        if (first >= last || last > size())
             return out;
         out.reserve(last - first);
         const_iterator it = IteratorAt(first);
@@ -262,40 +264,39 @@ public:
     }
     const_iterator IteratorAt(size_t index) const
     {
-        if (index >= m_size)
+        if (index >= size())
             return end();
         const size_t number = Locate(index);
-        return const_iterator(&m_chunks, number, index - m_chunks[number]->start);
+        return const_iterator(&m_pBody->chunks, number, index - m_pBody->chunks[number]->start);
     }
 
     // std::rotate on [first, last) with middle becoming the first; the moved elements are placed again.
     void Rotate(size_t first, size_t middle, size_t last)
     {
-        if (first >= middle || middle >= last || last > m_size)
+        if (first >= middle || middle >= last || last > size())
             return;
         std::vector<T> run = Copy(first, last);
         std::rotate(run.begin(), run.begin() + (middle - first), run.end());
         size_t number = Locate(first);
-        size_t offset = first - m_chunks[number]->start;
+        size_t offset = first - m_pBody->chunks[number]->start;
         for (const T& value : run)
         {
-            if (offset == m_chunks[number]->items.size())
+            if (offset == m_pBody->chunks[number]->items.size())
             {
                 ++number;
                 offset = 0;
             }
-            T& slot = m_chunks[number]->items[offset++];
+            T& slot = m_pBody->chunks[number]->items[offset++];
             slot = value;
-            Placement::Place(slot, m_chunks[number]);
+            Placement::Place(slot, m_pBody->chunks[number]);
         }
     }
 
     // The first index in [first, last) whose element fails pred, where pred holds for a prefix of the range and
     // fails for the rest; last when it holds throughout. A binary search over the chunks, then within one.
-    template<typename Pred>
-    size_t PartitionPoint(size_t first, size_t last, Pred pred) const
+    template<typename Pred> size_t PartitionPoint(size_t first, size_t last, Pred pred) const
     {
-        last = std::min(last, m_size);
+        last = std::min(last, size());
         if (first >= last)
             return last;
         const size_t firstChunk = Locate(first);
@@ -306,7 +307,7 @@ public:
         while (low < high)
         {
             const size_t mid = low + (high - low) / 2;
-            const Chunk* chunk = m_chunks[mid];
+            const Chunk* chunk = m_pBody->chunks[mid];
             const size_t end = mid == lastChunk ? last - chunk->start : chunk->items.size();
             if (pred(chunk->items[end - 1]))
                 low = mid + 1;
@@ -315,7 +316,7 @@ public:
         }
         if (low > lastChunk)
             return last;
-        const Chunk* chunk = m_chunks[low];
+        const Chunk* chunk = m_pBody->chunks[low];
         const size_t begin = low == firstChunk ? first - chunk->start : 0;
         const size_t end = low == lastChunk ? last - chunk->start : chunk->items.size();
         const auto found = std::partition_point(chunk->items.begin() + begin, chunk->items.begin() + end, pred);
@@ -325,85 +326,88 @@ public:
     // The index of an element that Placement placed in chunk, trying hint first; size() when it is not there.
     size_t IndexOf(const T& value, const void* chunkTag, size_t hint) const
     {
+        if (!m_pBody)
+            return 0;
         const size_t number = NumberOf(static_cast<const Chunk*>(chunkTag));
-        if (number == m_chunks.size())
-            return m_size;
-        const Chunk* chunk = m_chunks[number];
+        if (number == m_pBody->chunks.size())
+            return m_pBody->size;
+        const Chunk* chunk = m_pBody->chunks[number];
         if (hint >= chunk->start && hint - chunk->start < chunk->items.size() &&
             chunk->items[hint - chunk->start] == value)
             return hint;
         const auto found = std::find(chunk->items.begin(), chunk->items.end(), value);
         return found != chunk->items.end() ? chunk->start + static_cast<size_t>(found - chunk->items.begin())
-                                           : m_size;
+                                           : m_pBody->size;
     }
 
 private:
     // The chunk number holding the index (< size), numbering chunk starts forward as far as needed.
     size_t Locate(size_t index) const
     {
-        if (m_validStarts > 0)
+        if (m_pBody->validStarts > 0)
         {
-            const Chunk* lastValid = m_chunks[m_validStarts - 1];
+            const Chunk* lastValid = m_pBody->chunks[m_pBody->validStarts - 1];
             if (index < lastValid->start + lastValid->items.size())
             {
-                const auto it = std::upper_bound(m_chunks.begin(), m_chunks.begin() + m_validStarts, index,
-                                                 [](size_t i, const Chunk* chunk) { return i < chunk->start; });
-                return static_cast<size_t>(it - m_chunks.begin()) - 1;
+                const auto it =
+                    std::upper_bound(m_pBody->chunks.begin(), m_pBody->chunks.begin() + m_pBody->validStarts, index,
+                                     [](size_t i, const Chunk* chunk) { return i < chunk->start; });
+                return static_cast<size_t>(it - m_pBody->chunks.begin()) - 1;
             }
         }
-        while (m_validStarts < m_chunks.size())
+        while (m_pBody->validStarts < m_pBody->chunks.size())
         {
             const size_t number = NumberNext();
-            const Chunk* chunk = m_chunks[number];
+            const Chunk* chunk = m_pBody->chunks[number];
             if (index < chunk->start + chunk->items.size())
                 return number;
         }
-        return m_chunks.size() - 1;
+        return m_pBody->chunks.size() - 1;
     }
 
     // Numbers the first chunk past the valid prefix and answers its number.
     size_t NumberNext() const
     {
-        const size_t number = m_validStarts;
-        Chunk* chunk = m_chunks[number];
-        chunk->start = number == 0 ? 0 : m_chunks[number - 1]->start + m_chunks[number - 1]->items.size();
+        const size_t number = m_pBody->validStarts;
+        Chunk* chunk = m_pBody->chunks[number];
+        chunk->start = number == 0 ? 0 : m_pBody->chunks[number - 1]->start + m_pBody->chunks[number - 1]->items.size();
         chunk->number = number;
-        ++m_validStarts;
+        ++m_pBody->validStarts;
         return number;
     }
 
     size_t StartOf(size_t number) const
     {
-        while (m_validStarts <= number)
+        while (m_pBody->validStarts <= number)
             NumberNext();
-        return m_chunks[number]->start;
+        return m_pBody->chunks[number]->start;
     }
 
     // The number of the chunk, or the chunk count when the sequence does not hold it.
     size_t NumberOf(const Chunk* chunk) const
     {
         if (chunk == nullptr)
-            return m_chunks.size();
-        if (chunk->number < m_validStarts && m_chunks[chunk->number] == chunk)
+            return m_pBody->chunks.size();
+        if (chunk->number < m_pBody->validStarts && m_pBody->chunks[chunk->number] == chunk)
             return chunk->number;
-        while (m_validStarts < m_chunks.size())
+        while (m_pBody->validStarts < m_pBody->chunks.size())
         {
             const size_t number = NumberNext();
-            if (m_chunks[number] == chunk)
+            if (m_pBody->chunks[number] == chunk)
                 return number;
         }
-        return m_chunks.size();
+        return m_pBody->chunks.size();
     }
 
-    void Invalidate(size_t number) { m_validStarts = std::min(m_validStarts, number); }
+    void Invalidate(size_t number) { m_pBody->validStarts = std::min(m_pBody->validStarts, number); }
 
     void AppendChunk(const T* first, const T* last)
     {
         Chunk* chunk = new Chunk{std::vector<T>(first, last), 0, 0};
         for (T& item : chunk->items)
             Placement::Place(item, chunk);
-        m_size += chunk->items.size();
-        m_chunks.push_back(chunk);
+        m_pBody->size += chunk->items.size();
+        m_pBody->chunks.push_back(chunk);
     }
 
     // Lays the run out as new chunks of kFillChunk elements, inserted before chunk number.
@@ -418,40 +422,57 @@ private:
                 Placement::Place(item, chunk);
             made.push_back(chunk);
         }
-        m_chunks.insert(m_chunks.begin() + number, made.begin(), made.end());
-        m_size += run.size();
+        m_pBody->chunks.insert(m_pBody->chunks.begin() + number, made.begin(), made.end());
+        m_pBody->size += run.size();
         Invalidate(number);
     }
 
     void Split(size_t number)
     {
-        Chunk* chunk = m_chunks[number];
+        Chunk* chunk = m_pBody->chunks[number];
         const size_t half = chunk->items.size() / 2;
         Chunk* second = new Chunk{std::vector<T>(chunk->items.begin() + half, chunk->items.end()), 0, 0};
         chunk->items.resize(half);
         for (T& item : second->items)
             Placement::Place(item, second);
-        m_chunks.insert(m_chunks.begin() + number + 1, second);
+        m_pBody->chunks.insert(m_pBody->chunks.begin() + number + 1, second);
         Invalidate(number + 1);
     }
 
     // Moves chunk number + 1 into chunk number.
     void Join(size_t number)
     {
-        Chunk* chunk = m_chunks[number];
-        Chunk* next = m_chunks[number + 1];
+        Chunk* chunk = m_pBody->chunks[number];
+        Chunk* next = m_pBody->chunks[number + 1];
         const size_t from = chunk->items.size();
         chunk->items.insert(chunk->items.end(), next->items.begin(), next->items.end());
         for (size_t i = from; i < chunk->items.size(); ++i)
             Placement::Place(chunk->items[i], chunk);
         delete next;
-        m_chunks.erase(m_chunks.begin() + number + 1);
+        m_pBody->chunks.erase(m_pBody->chunks.begin() + number + 1);
         Invalidate(number + 1);
     }
 
-    std::vector<Chunk*> m_chunks;     // owned, in order
-    size_t m_size = 0;                // elements in all chunks
-    mutable size_t m_validStarts = 0; // chunks [0, m_validStarts) carry their right start and number
+    // Out of line, so that an empty sequence (the children of a leaf row) costs one pointer.
+    struct Body
+    {
+        std::vector<Chunk*> chunks; // owned, in order
+        size_t size = 0;            // elements in all chunks
+        size_t validStarts = 0;     // chunks [0, validStarts) carry their right start and number
+    };
+    static const std::vector<Chunk*>& NoChunks()
+    {
+        static const std::vector<Chunk*> none;
+        return none;
+    }
+    Body& Make()
+    {
+        if (!m_pBody)
+            m_pBody.reset(new Body);
+        return *m_pBody;
+    }
+
+    std::unique_ptr<Body> m_pBody; // null while the sequence is empty
 };
 
 } // namespace GUI

@@ -25,7 +25,6 @@ using Common::CValue;
 namespace
 {
 
-const size_t kReservedFieldUpdates = 8;
 const std::uint64_t kNoLabelAbove = UINT64_MAX; // the bound past the last child
 const std::uint64_t kFirstLabel = std::uint64_t(1) << 63;
 const std::uint64_t kLabelStep = std::uint64_t(1) << 32; // room left by appending at either end
@@ -49,11 +48,10 @@ int ExpiryAfter(int durationMs)
 } // namespace
 
 CGridItem::CGridItem(CRowList* list, CDataObject* object)
-    : m_pObject(nullptr), m_pDisplayEntry(nullptr), m_pParent(nullptr), m_siblingLabel(0), m_pList(nullptr),
-      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_sortKeys(kMaxSortKeys),
+    : m_pObject(nullptr), m_displayEntry{-1, nullptr, nullptr}, m_pParent(nullptr), m_siblingLabel(0), m_pList(nullptr),
+      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_keyPrefix(0),
       m_updateTimeMs(-1), m_highlightEndMs(-1)
 {
-    m_fieldUpdates.reserve(kReservedFieldUpdates);
     SetRowList(list);
     SetDataObject(object);
 }
@@ -62,7 +60,7 @@ CGridItem::~CGridItem()
 {
     // Normally the list took the row out of the display already; a row deleted while shown leaves it here,
     // while it still belongs to its grid list.
-    if (m_pDisplayEntry != nullptr && IsGridList(m_pList))
+    if (IsDisplayed() && IsGridList(m_pList))
         RemoveFromDisplay();
     SetDataObject(nullptr);
     SetRowList(&CRowList::GetDetachedList());
@@ -192,7 +190,7 @@ size_t CGridItem::InsertChild(CGridItem* child, size_t position, bool place)
         child->SwapSortKeys(keys);
         const SiblingBefore before{&m_pList->GetSortCriteria()};
         position = m_children.PartitionPoint(0, m_children.size(),
-                                              [&](const CGridItem* each) { return !before(child, each); });
+                                             [&](const CGridItem* each) { return !before(child, each); });
     }
     m_children.Insert(position, child);
     LabelChild(position);
@@ -260,8 +258,8 @@ size_t CGridItem::FindChildPosition(const CGridItem* child) const
     if (child == nullptr || child->m_pParent != this)
         return m_children.size();
     const std::uint64_t label = child->m_siblingLabel;
-    const size_t at = m_children.PartitionPoint(0, m_children.size(),
-                                                [label](const CGridItem* each) { return each->m_siblingLabel < label; });
+    const size_t at = m_children.PartitionPoint(
+        0, m_children.size(), [label](const CGridItem* each) { return each->m_siblingLabel < label; });
     return at < m_children.size() && m_children[at] == child ? at : m_children.size();
 }
 
@@ -353,19 +351,18 @@ void CGridItem::SetSelected(bool select)
 
 CValue CGridItem::GetSortKey(int i) const
 {
-    if (i < 0 || i >= kMaxSortKeys)
+    if (i < 0 || static_cast<size_t>(i) >= m_sortKeys.size())
         return CValue();
     return m_sortKeys[i];
 }
 
 std::vector<CValue> CGridItem::ReadSortKeys() const
 {
-    std::vector<CValue> keys(kMaxSortKeys);
     if (m_pList == nullptr || m_pObject == nullptr)
         return m_sortKeys;
-    const std::vector<CSortInfo>& criteria = m_pList->GetSortCriteria();
-    for (size_t i = 0; i < criteria.size() && i < keys.size(); ++i)
-        keys[i] = m_pObject->GetValue(criteria[i].m_columnId);
+    std::vector<CValue> keys;
+    keys.reserve(std::min(m_pList->GetSortCriteria().size(), static_cast<size_t>(kMaxSortKeys)));
+    AppendSortKeys(keys);
     return keys;
 }
 
@@ -374,25 +371,38 @@ bool CGridItem::AppendSortKeys(std::vector<CValue>& out) const
     if (m_pList == nullptr || m_pObject == nullptr)
         return false;
     const std::vector<CSortInfo>& criteria = m_pList->GetSortCriteria();
-    for (size_t i = 0; i < criteria.size() && i < static_cast<size_t>(kMaxSortKeys); ++i)
+    const size_t levels = std::min(criteria.size(), static_cast<size_t>(kMaxSortKeys));
+    for (size_t i = 0; i < levels; ++i)
         out.push_back(m_pObject->GetValue(criteria[i].m_columnId));
     return true;
 }
 
-void CGridItem::AssignSortKeys(const CValue* keys, size_t levels)
+void CGridItem::AssignSortKeys(CValue* keys, size_t levels)
 {
-    for (size_t i = 0; i < m_sortKeys.size(); ++i)
-    {
-        if (i < levels)
-            m_sortKeys[i] = keys[i];
-        else if (m_sortKeys[i].GetType() != Common::TypeNone)
-            m_sortKeys[i] = CValue();
-    }
+    m_sortKeys.resize(levels);
+    for (size_t i = 0; i < levels; ++i)
+        m_sortKeys[i] = std::move(keys[i]);
+    NoteKeysChanged();
 }
 
 void CGridItem::SwapSortKeys(std::vector<CValue>& keys)
 {
     m_sortKeys.swap(keys);
+    NoteKeysChanged();
+}
+
+void CGridItem::NoteKeysChanged()
+{
+    if (!m_sortKeys.empty() && m_sortKeys[0].GetType() == Common::TypeStlString)
+    {
+        m_flags |= kPrefixBit;
+        m_keyPrefix = TextPrefix(m_sortKeys[0].GetStlString());
+    }
+    else
+    {
+        m_flags &= ~kPrefixBit;
+        m_keyPrefix = 0;
+    }
 }
 
 void CGridItem::RefreshSortKeys()
@@ -418,19 +428,17 @@ void CGridItem::SortChildren(const std::vector<CSortInfo>& criteria)
         child->SortChildren(criteria);
 }
 
-void CGridItem::AssignDisplayEntries(std::vector<DisplayEntry*>& display, int& index)
+void CGridItem::CollectDisplayEntries(std::vector<DisplayEntry*>& out)
 {
     if (m_pParent != nullptr)
     {
-        if (m_pDisplayEntry == nullptr)
+        if (!IsDisplayed())
             return;
-        ++index;
-        m_pDisplayEntry = display[index];
-        m_pDisplayEntry->row = this;
-        m_pDisplayEntry->index = index;
+        m_displayEntry.index = static_cast<int>(out.size());
+        out.push_back(&m_displayEntry);
     }
     for (CGridItem* child : m_children)
-        child->AssignDisplayEntries(display, index);
+        child->CollectDisplayEntries(out);
 }
 
 // Update times and highlights.

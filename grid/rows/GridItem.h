@@ -71,8 +71,8 @@ public:
     int GetDepth() const;                                        // -1 root, 0 top-level, +1 per level
 
     // Display.
-    bool IsDisplayed() const { return m_pDisplayEntry != nullptr; }
-    DisplayEntry* GetDisplayEntry() const { return m_pDisplayEntry; }
+    bool IsDisplayed() const { return m_displayEntry.row != nullptr; }
+    DisplayEntry* GetDisplayEntry() { return IsDisplayed() ? &m_displayEntry : nullptr; }
     int GetDisplayedDescendantCount() const { return m_displayedDescendants; }
     // Shows the child at the position (not its descendants); its display index or -1.
     int PlaceInDisplay(size_t position);
@@ -95,8 +95,12 @@ public:
     void SetHeight(int heightPx) { m_heightPx = heightPx; }
 
     // Sort keys: cached copies of the data object's values for the list's sort levels.
-    Common::CValue GetSortKey(int i) const; // empty outside 0..4
+    Common::CValue GetSortKey(int i) const; // empty beyond the keys held
     const std::vector<Common::CValue>& GetSortKeys() const { return m_sortKeys; }
+    // The first key's text prefix (TextPrefix), when the first key is a text: compares most siblings without
+    // reaching the keys.
+    bool HasKeyPrefix() const { return (m_flags & kPrefixBit) != 0; }
+    std::uint64_t GetKeyPrefix() const { return m_keyPrefix; }
     void RefreshSortKeys();
     void RefreshSortKeysRecursive();
     // The keys the row would take now, without storing them (may raise what the data object raises).
@@ -105,10 +109,11 @@ public:
     // The keys for the list's levels appended to out (may raise); with no object the cached keys are kept, so
     // nothing is appended. Then the levels' slots take them and the slots beyond are emptied.
     bool AppendSortKeys(std::vector<Common::CValue>& out) const;
-    void AssignSortKeys(const Common::CValue* keys, size_t levels);
+    void AssignSortKeys(Common::CValue* keys, size_t levels);  // the keys are moved in
     void SortChildren(const std::vector<CSortInfo>& criteria); // the subtree's children vectors, not stable
-    // Hands the display's entries, from index + 1 on, to the displayed rows of the subtree in pre-order.
-    void AssignDisplayEntries(std::vector<DisplayEntry*>& display, int& index);
+    // Appends the entries of the displayed rows of the subtree in pre-order (this row's first unless it is a
+    // root), each numbered with its place in out.
+    void CollectDisplayEntries(std::vector<DisplayEntry*>& out);
 
     // Update times and highlights, in GetMilliseconds.
     void MarkFieldUpdated(int fieldId);
@@ -137,7 +142,8 @@ private:
 
     static constexpr int kExpandedBit = 1;
     static constexpr int kSelectedBit = 2;
-    static constexpr int kKeptBit = 4; // transient mark while a list rebuilds a display block
+    static constexpr int kKeptBit = 4;   // transient mark while a list rebuilds a display block
+    static constexpr int kPrefixBit = 8; // m_keyPrefix holds the first key's prefix
 
     // Sibling labels: strictly increasing along m_children, so a child's position is a binary search and two
     // siblings compare in constant time. A label goes between its neighbours' labels; when they touch, the
@@ -146,6 +152,7 @@ private:
     void LabelChild(size_t position);
     void RelabelChildren();               // all children evenly, after a sort
     void AdjustAncestorCounts(int delta); // this row and its ancestors
+    void NoteKeysChanged();               // the prefix follows the first key
     CGridItem* GetFocusRowOfGrid() const;
     void RestoreFocus(CGridItem* remembered) const;
     size_t FindDisplayInsertPoint(size_t position); // in this row's displayed block
@@ -153,15 +160,17 @@ private:
 
     // Members in the order of the row's model.
     Common::CDataObject* m_pObject;               // not owned; null unbound
-    DisplayEntry* m_pDisplayEntry;                // owned by the list's display; null when not displayed
+    DisplayEntry m_displayEntry;                  // in the list's display while its row points here; row null
+                                                  // when not displayed
     CGridItem* m_pParent;                         // null for a root and the top of a detached subtree
     std::uint64_t m_siblingLabel;                 // the order among its siblings (see LabelChild)
     CRowList* m_pList;                            // not owned; the list of the row and its subtree
     RowSequence m_children;                       // owned; in display order among siblings
     int m_displayedDescendants;                   // displayed rows strictly below this row
-    int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit
+    int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit, kPrefixBit
     int m_heightPx;                               // row height
-    std::vector<Common::CValue> m_sortKeys;       // always kMaxSortKeys values; empty beyond the level count
+    std::uint64_t m_keyPrefix;                    // see HasKeyPrefix; 0 without
+    std::vector<Common::CValue> m_sortKeys;       // one per sort level as last read; missing ones count as empty
     std::vector<FieldUpdateEntry> m_fieldUpdates; // sorted by field id
     int m_updateTimeMs;                           // last whole-object change; -1 never
     int m_highlightEndMs;                         // whole-row highlight end; -1 none

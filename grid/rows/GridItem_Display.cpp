@@ -60,6 +60,12 @@ size_t CGridItem::FindDisplayInsertPoint(size_t position)
 {
     DisplayVector& display = m_pList->GetDisplay();
     const int own = m_pParent == nullptr ? -1 : m_pList->GetRowIndex(this);
+    // Right after the displayed block of the sibling before, when that sibling is displayed (the common case).
+    if (position == 0)
+        return static_cast<size_t>(own + 1);
+    CGridItem* previous = m_children[position - 1];
+    if (previous->IsDisplayed())
+        return static_cast<size_t>(m_pList->GetRowIndex(previous) + 1 + previous->m_displayedDescendants);
     const size_t first = static_cast<size_t>(own + 1);
     const size_t last = first + static_cast<size_t>(m_displayedDescendants);
     // Within this row's block every entry lies below one of its children; the entries of children after the
@@ -89,9 +95,8 @@ int CGridItem::PlaceInDisplay(size_t position)
 
     DisplayVector& display = m_pList->GetDisplay();
     const size_t at = FindDisplayInsertPoint(position);
-    DisplayEntry* entry = new DisplayEntry{static_cast<int>(at), child, nullptr};
-    display.entries.Insert(at, entry);
-    child->m_pDisplayEntry = entry;
+    child->m_displayEntry = DisplayEntry{static_cast<int>(at), child, nullptr};
+    display.entries.Insert(at, &child->m_displayEntry);
     child->m_displayedDescendants = 0;
     child->ShowControls(true);
     AdjustAncestorCounts(1);
@@ -154,9 +159,8 @@ void CGridItem::AddToDisplay()
     block.reserve(shown.size());
     for (size_t i = 0; i < shown.size(); ++i)
     {
-        DisplayEntry* entry = new DisplayEntry{own + 1 + static_cast<int>(i), shown[i], nullptr};
-        shown[i]->m_pDisplayEntry = entry;
-        block.push_back(entry);
+        shown[i]->m_displayEntry = DisplayEntry{own + 1 + static_cast<int>(i), shown[i], nullptr};
+        block.push_back(&shown[i]->m_displayEntry);
     }
     display.entries.Insert(static_cast<size_t>(own + 1), block.begin(), block.end());
     m_displayedDescendants = below;
@@ -202,10 +206,9 @@ void CGridItem::RemoveFromDisplay()
     for (auto it = taken.rbegin(); it != taken.rend(); ++it)
     {
         CGridItem* row = (*it)->row;
-        row->m_pDisplayEntry = nullptr;
+        row->m_displayEntry = DisplayEntry{-1, nullptr, nullptr};
         row->m_displayedDescendants = 0;
         row->ShowControls(false);
-        delete *it;
         rows.push_back(row);
     }
     if (repaintFrom >= 0)

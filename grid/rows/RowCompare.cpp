@@ -48,8 +48,14 @@ int DisplayKey(CGridItem* row, CRowList& list)
     return index < 0 ? INT_MAX : index;
 }
 
-// The text's first eight bytes, big-endian and zero-padded: a different prefix orders two texts as the whole
-// texts' bytewise order does; an equal one decides nothing.
+struct PrefixedRow
+{
+    std::uint64_t prefix;
+    CGridItem* row;
+};
+
+} // namespace
+
 std::uint64_t TextPrefix(const std::string& text)
 {
     std::uint64_t prefix = 0;
@@ -58,14 +64,6 @@ std::uint64_t TextPrefix(const std::string& text)
         prefix = (prefix << 8) | (i < length ? static_cast<unsigned char>(text[i]) : 0u);
     return prefix;
 }
-
-struct PrefixedRow
-{
-    std::uint64_t prefix;
-    CGridItem* row;
-};
-
-} // namespace
 
 int CompareSortKeys(const CValue& a, const CValue& b)
 {
@@ -89,14 +87,18 @@ int CompareSortKeys(const CValue& a, const CValue& b)
 
 int CompareKeySets(const std::vector<CValue>& a, const std::vector<CValue>& b, const std::vector<CSortInfo>& criteria)
 {
-    const size_t levels = std::min({criteria.size(), a.size(), b.size()});
+    static const CValue empty;
+    const size_t levels = std::min(criteria.size(), static_cast<size_t>(CGridItem::kMaxSortKeys));
     for (size_t i = 0; i < levels; ++i)
     {
-        const int order = CompareSortKeys(a[i], b[i]);
+        // A key a row does not hold counts as empty.
+        const CValue& x = i < a.size() ? a[i] : empty;
+        const CValue& y = i < b.size() ? b[i] : empty;
+        const int order = CompareSortKeys(x, y);
         if (order == 0)
             continue;
         // Different types keep the type order in both directions; values of one type follow the level.
-        const bool sameType = a[i].GetType() == b[i].GetType();
+        const bool sameType = x.GetType() == y.GetType();
         const int before = -order; // ascending: the smaller first
         return sameType && criteria[i].m_descending ? -before : before;
     }
@@ -110,18 +112,18 @@ int CompareRows(const CGridItem* a, const CGridItem* b, const std::vector<CSortI
 
 bool SiblingBefore::operator()(const CGridItem* a, const CGridItem* b) const
 {
+    // Two different text prefixes order the first level as the whole texts would.
+    if (a->HasKeyPrefix() && b->HasKeyPrefix() && a->GetKeyPrefix() != b->GetKeyPrefix() && !criteria->empty())
+        return (*criteria)[0].m_descending ? a->GetKeyPrefix() > b->GetKeyPrefix()
+                                           : a->GetKeyPrefix() < b->GetKeyPrefix();
     return CompareRows(a, b, *criteria) > 0;
 }
 
 void SortSiblings(std::vector<CGridItem*>& rows, const std::vector<CSortInfo>& criteria)
 {
     const SiblingBefore before{&criteria};
-    const bool textFirst =
-        !criteria.empty() && std::all_of(rows.begin(), rows.end(),
-                                         [](const CGridItem* row) {
-                                             return !row->GetSortKeys().empty() &&
-                                                    row->GetSortKeys()[0].GetType() == Common::TypeStlString;
-                                         });
+    const bool textFirst = !criteria.empty() && std::all_of(rows.begin(), rows.end(),
+                                                            [](const CGridItem* row) { return row->HasKeyPrefix(); });
     if (!textFirst || rows.size() < 2)
     {
         std::sort(rows.begin(), rows.end(), before);
@@ -130,7 +132,7 @@ void SortSiblings(std::vector<CGridItem*>& rows, const std::vector<CSortInfo>& c
     std::vector<PrefixedRow> prefixed;
     prefixed.reserve(rows.size());
     for (CGridItem* row : rows)
-        prefixed.push_back(PrefixedRow{TextPrefix(row->GetSortKeys()[0].GetStlString()), row});
+        prefixed.push_back(PrefixedRow{row->GetKeyPrefix(), row});
     const bool descending = criteria[0].m_descending;
     std::sort(prefixed.begin(), prefixed.end(),
               [&](const PrefixedRow& a, const PrefixedRow& b)

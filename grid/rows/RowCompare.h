@@ -4,6 +4,8 @@
 
 #include "common/base/Value.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Quorix
@@ -18,6 +20,9 @@ class CSortInfo;
 // Three-way order of two sort keys (-1 a first, 0 same, 1 b first), a total preorder over all values: the empty
 // value first, then by type code, then by value within one type, a NaN before every other number of its type.
 int CompareSortKeys(const Common::CValue& a, const Common::CValue& b);
+// The text's first eight bytes, big-endian and zero-padded: a different prefix orders two texts as the whole
+// texts' bytewise order does; an equal one decides nothing.
+std::uint64_t TextPrefix(const std::string& text);
 
 // Sibling comparison over key sets: positive when a comes before b, negative when after, 0 when every level
 // is the same. Descending levels put greater values first; the type order above does not turn with them.

@@ -69,8 +69,6 @@ CRowList::~CRowList()
     if (IsGridKind(m_kind))
         EraseDisplayBlock(m_pRoot);
     delete m_pRoot;
-    for (DisplayEntry* entry : m_pDisplay->entries)
-        delete entry;
     m_pDisplay->entries.clear();
 }
 
@@ -184,10 +182,10 @@ bool CRowList::Sort()
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i]->AssignSortKeys(&keys[i * levels], levels);
     m_pRoot->SortChildren(m_criteria);
-    // The entries keep their slots and take the rows of the new order.
-    std::vector<DisplayEntry*> entries = m_pDisplay->entries.ToVector();
-    int index = -1;
-    m_pRoot->AssignDisplayEntries(entries, index);
+    std::vector<DisplayEntry*> entries;
+    entries.reserve(m_pDisplay->entries.size());
+    m_pRoot->CollectDisplayEntries(entries);
+    m_pDisplay->entries.Assign(entries.begin(), entries.end());
     return true;
 }
 
@@ -257,15 +255,15 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
         const int last = first + parent->GetDisplayedDescendantCount();
         // The first entry of the parent's block that comes after the row's new place; its own block counts as
         // before it when it moved down and after it when it moved up.
-        const int g = static_cast<int>(display.entries.PartitionPoint(
-            static_cast<size_t>(first), static_cast<size_t>(last),
-            [&](DisplayEntry* entry)
-            {
-                CGridItem* top = ChildContaining(parent, entry->row);
-                if (top == row)
-                    return movedDown;
-                return top->m_siblingLabel < row->m_siblingLabel;
-            }));
+        const int g =
+            static_cast<int>(display.entries.PartitionPoint(static_cast<size_t>(first), static_cast<size_t>(last),
+                                                            [&](DisplayEntry* entry)
+                                                            {
+                                                                CGridItem* top = ChildContaining(parent, entry->row);
+                                                                if (top == row)
+                                                                    return movedDown;
+                                                                return top->m_siblingLabel < row->m_siblingLabel;
+                                                            }));
         int changedFrom = p;
         int changedTo = p;
         if (!movedDown && g != p)
@@ -471,17 +469,15 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
     const int newLength = static_cast<int>(walk.rows.size());
 
     std::vector<CGridItem*> removed;
-    std::vector<DisplayEntry*> freed;
     const std::vector<DisplayEntry*> old = display.entries.Copy(first, first + oldLength);
     for (DisplayEntry* entry : old)
     {
         CGridItem* row = entry->row;
         if ((row->m_flags & CGridItem::kKeptBit) != 0)
             continue;
-        row->m_pDisplayEntry = nullptr;
+        row->m_displayEntry = DisplayEntry{-1, nullptr, nullptr};
         row->m_displayedDescendants = 0;
         removed.push_back(row);
-        freed.push_back(entry);
     }
     std::vector<CGridItem*> added;
     std::vector<DisplayEntry*> rebuilt;
@@ -489,12 +485,12 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
     for (CGridItem* row : walk.rows)
     {
         row->m_flags &= ~CGridItem::kKeptBit;
-        if (row->m_pDisplayEntry == nullptr)
+        if (!row->IsDisplayed())
         {
-            row->m_pDisplayEntry = new DisplayEntry{0, row, nullptr};
+            row->m_displayEntry = DisplayEntry{0, row, nullptr};
             added.push_back(row);
         }
-        rebuilt.push_back(row->m_pDisplayEntry);
+        rebuilt.push_back(&row->m_displayEntry);
     }
     // The block is replaced in place unless it is the same rows in the same order.
     if (rebuilt != old)
@@ -504,8 +500,6 @@ void CRowList::RebuildDisplayBlock(CGridItem* top, bool mayAdd, bool judgeDispla
     }
     for (int i = 0; i < newLength; ++i)
         rebuilt[i]->index = first + i;
-    for (DisplayEntry* entry : freed)
-        delete entry;
     for (const auto& entry : walk.counts)
         entry.first->m_displayedDescendants = entry.second;
     top->m_displayedDescendants = newLength;

@@ -150,6 +150,27 @@ TEST(Value, CopiesOwnTheirStrings)
     EXPECT_EQ(CString("abc"), target.GetMfcString());
 }
 
+TEST(Value, MovesHandTheStringOverAndLeaveTheSourceEmpty)
+{
+    CValue source(std::string("a text longer than any small-string buffer"));
+    const std::string* owned = &source.GetStlString();
+    CValue moved(std::move(source));
+    EXPECT_EQ(owned, &moved.GetStlString()) << "the string itself moved, not a copy";
+    EXPECT_EQ(TypeNone, source.GetType());
+
+    // Over a string value (which is freed), from a scalar, and onto itself.
+    CValue target(CString("old"));
+    target = std::move(moved);
+    EXPECT_EQ(owned, &target.GetStlString());
+    EXPECT_EQ(TypeNone, moved.GetType());
+    target = CValue(7L);
+    EXPECT_EQ(TypeLong, target.GetType());
+    EXPECT_EQ(7L, target.GetLong());
+    CValue& alias = target;
+    target = std::move(alias);
+    EXPECT_EQ(7L, target.GetLong());
+}
+
 struct StoreCase
 {
     const char* name;

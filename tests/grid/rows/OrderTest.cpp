@@ -105,6 +105,7 @@ TEST(SiblingOrder, EqualKeysBetweenTwoOthersKeepTheirArrivalOrder)
         EXPECT_EQ(i, list.GetRowIndex(list.GetRow(i)));
 }
 
+// Each row is inserted at its sorted place (the sibling comparison), or all are sorted at once (the full sort).
 TEST(FullSort, TextKeysSortAsTheirBytesWhateverTheirCommonStart)
 {
     struct Case
@@ -126,31 +127,43 @@ TEST(FullSort, TextKeysSortAsTheirBytesWhateverTheirCommonStart)
     for (const Case& c : cases)
     {
         for (const bool descending : {false, true})
-        {
-            RowWorld world;
-            CRowList& list = world.Scrolling();
-            long value = 0;
-            for (const std::string& text : c.texts)
-                world.Add(list.GetRoot(), value++)->GetDataObject()->SetValue(kMixedField, CValue(text));
-            world.SetSort(list, {CSortInfo(kMixedField, descending), CSortInfo(kValueField, false)});
+            for (const bool inserted : {false, true})
+            {
+                RowWorld world;
+                CRowList& list = world.Scrolling();
+                const std::vector<CSortInfo> levels = {CSortInfo(kMixedField, descending),
+                                                       CSortInfo(kValueField, false)};
+                if (inserted)
+                    world.SetSort(list, levels);
+                long value = 0;
+                for (const std::string& text : c.texts)
+                {
+                    CGridItem* row = new CGridItem(&CRowList::GetDetachedList(), world.NewObject(value++));
+                    row->GetDataObject()->SetValue(kMixedField, CValue(text));
+                    row->SetRowList(&list);
+                    list.GetRoot()->InsertChild(row, 0, true);
+                }
+                if (!inserted)
+                    world.SetSort(list, levels);
 
-            std::vector<std::pair<std::string, long>> expected;
-            value = 0;
-            for (const std::string& text : c.texts)
-                expected.emplace_back(text, value++);
-            std::sort(expected.begin(), expected.end(),
-                      [&](const std::pair<std::string, long>& a, const std::pair<std::string, long>& b)
-                      {
-                          if (a.first != b.first)
-                              return descending ? a.first > b.first : a.first < b.first;
-                          return a.second < b.second;
-                      });
-            std::vector<long> order;
-            for (const auto& entry : expected)
-                order.push_back(entry.second);
-            EXPECT_EQ(order, DisplayedValues(list)) << c.name << (descending ? " descending" : " ascending");
-            EXPECT_EQ("", CheckList(list)) << c.name;
-        }
+                std::vector<std::pair<std::string, long>> expected;
+                value = 0;
+                for (const std::string& text : c.texts)
+                    expected.emplace_back(text, value++);
+                std::sort(expected.begin(), expected.end(),
+                          [&](const std::pair<std::string, long>& a, const std::pair<std::string, long>& b)
+                          {
+                              if (a.first != b.first)
+                                  return descending ? a.first > b.first : a.first < b.first;
+                              return a.second < b.second;
+                          });
+                std::vector<long> order;
+                for (const auto& entry : expected)
+                    order.push_back(entry.second);
+                EXPECT_EQ(order, DisplayedValues(list))
+                    << c.name << (descending ? " descending" : " ascending") << (inserted ? " inserted" : " sorted");
+                EXPECT_EQ("", CheckList(list)) << c.name;
+            }
     }
 }
 
