@@ -48,22 +48,68 @@ private:
 };
 } // namespace
 
-CDispatchRegistry::Impl::Pairs::iterator CDispatchRegistry::Impl::FindPair(CDataObject* object, CGridItem* row)
+bool ObjectRows::Contains(const CGridItem* row) const
 {
-    const std::pair<Pairs::iterator, Pairs::iterator> range = pairs.equal_range(object);
-    for (Pairs::iterator it = range.first; it != range.second; ++it)
+    if (first == row)
+        return row != nullptr;
+    return more && std::find(more->begin(), more->end(), row) != more->end();
+}
+
+void ObjectRows::Add(CGridItem* row)
+{
+    if (first == nullptr)
     {
-        if (it->second == row)
-            return it;
+        first = row;
+        return;
     }
-    return pairs.end();
+    if (!more)
+        more.reset(new std::vector<CGridItem*>);
+    more->push_back(row);
+}
+
+bool ObjectRows::Remove(const CGridItem* row)
+{
+    if (row == nullptr)
+        return false;
+    if (first == row)
+    {
+        first = more ? more->front() : nullptr;
+        if (more)
+            more->erase(more->begin());
+    }
+    else
+    {
+        if (!more)
+            return false;
+        const auto it = std::find(more->begin(), more->end(), row);
+        if (it == more->end())
+            return false;
+        more->erase(it);
+    }
+    if (more && more->empty())
+        more.reset();
+    return true;
+}
+
+void ObjectRows::AppendTo(std::vector<CGridItem*>& out) const
+{
+    if (first != nullptr)
+        out.push_back(first);
+    if (more)
+        out.insert(out.end(), more->begin(), more->end());
+}
+
+bool CDispatchRegistry::Impl::HasPair(CDataObject* object, const CGridItem* row) const
+{
+    const Pairs::const_iterator it = pairs.find(object);
+    return it != pairs.end() && it->second.Contains(row);
 }
 
 void CDispatchRegistry::Impl::CopyRows(CDataObject* object, std::vector<CGridItem*>& out) const
 {
-    const std::pair<Pairs::const_iterator, Pairs::const_iterator> range = pairs.equal_range(object);
-    for (Pairs::const_iterator it = range.first; it != range.second; ++it)
-        out.push_back(it->second);
+    const Pairs::const_iterator it = pairs.find(object);
+    if (it != pairs.end())
+        it->second.AppendTo(out);
 }
 
 CDispatchRegistry& CDispatchRegistry::Instance()
@@ -84,9 +130,8 @@ CDispatchRegistry::~CDispatchRegistry()
     std::vector<CDataObject*> objects;
     {
         CScopedLock guard(m_pImpl->lock);
-        for (Impl::Pairs::const_iterator it = m_pImpl->pairs.begin(); it != m_pImpl->pairs.end();
-             it = m_pImpl->pairs.upper_bound(it->first))
-            objects.push_back(it->first);
+        for (const auto& entry : m_pImpl->pairs)
+            objects.push_back(entry.first);
     }
     for (CDataObject* object : objects)
         object->RemoveSink(&m_pImpl->dispatcher);
@@ -120,10 +165,9 @@ void CDispatchRegistry::Subscribe(CDataObject* object, CGridItem* row)
     bool first = false;
     {
         CScopedLock guard(m_pImpl->lock);
-        // One descent: the new pair goes after the object's others, where a plain insert would put it.
-        const Impl::Pairs::iterator after = m_pImpl->pairs.upper_bound(object);
-        first = after == m_pImpl->pairs.begin() || std::prev(after)->first != object;
-        m_pImpl->pairs.insert(after, Impl::Pairs::value_type(object, row));
+        ObjectRows& rows = m_pImpl->pairs[object];
+        first = rows.IsEmpty();
+        rows.Add(row);
     }
     m_pImpl->dispatcher.EnsureWindow();
     // The object's own lock is taken here, never under the registry's.
@@ -138,12 +182,12 @@ void CDispatchRegistry::Unsubscribe(CDataObject* object, CGridItem* row)
     bool last = false;
     {
         CScopedLock guard(m_pImpl->lock);
-        Impl::Pairs::iterator it = m_pImpl->FindPair(object, row);
-        if (it == m_pImpl->pairs.end())
+        const Impl::Pairs::iterator it = m_pImpl->pairs.find(object);
+        if (it == m_pImpl->pairs.end() || !it->second.Remove(row))
             return;
-        const bool alone = (it == m_pImpl->pairs.begin() || std::prev(it)->first != object) &&
-                           (std::next(it) == m_pImpl->pairs.end() || std::next(it)->first != object);
-        m_pImpl->pairs.erase(it);
+        const bool alone = it->second.IsEmpty();
+        if (alone)
+            m_pImpl->pairs.erase(it);
         last =
             alone && std::find(m_pImpl->removing.begin(), m_pImpl->removing.end(), object) == m_pImpl->removing.end();
     }
@@ -156,7 +200,7 @@ bool CDispatchRegistry::IsSubscribed(CDataObject* object, CGridItem* row) const
     if (object == nullptr || row == nullptr)
         return false;
     CScopedLock guard(m_pImpl->lock);
-    return m_pImpl->FindPair(object, row) != m_pImpl->pairs.end();
+    return m_pImpl->HasPair(object, row);
 }
 
 bool CDispatchRegistry::HasSubscribers(CDataObject* object) const
@@ -172,15 +216,15 @@ void CDispatchRegistry::GetItems(CDataObject* object, std::vector<CGridItem*>* o
     if (object == nullptr || out == nullptr)
         return;
     CScopedLock guard(m_pImpl->lock);
-    const std::pair<Impl::Pairs::const_iterator, Impl::Pairs::const_iterator> range =
-        m_pImpl->pairs.equal_range(object);
-    for (Impl::Pairs::const_iterator it = range.first; it != range.second; ++it)
+    std::vector<CGridItem*> rows;
+    m_pImpl->CopyRows(object, rows);
+    for (CGridItem* row : rows)
     {
-        CRowList* list = it->second->GetRowList();
+        CRowList* list = row->GetRowList();
         if (list == nullptr || !IsGridList(list->GetKind()))
             continue;
         if (grid == nullptr || list->GetGrid() == grid)
-            out->push_back(it->second);
+            out->push_back(row);
     }
 }
 
@@ -191,13 +235,13 @@ void CDispatchRegistry::Dispatch(const UpdateRecord& record)
     CScopedLock guard(m_pImpl->lock);
     if (m_pImpl->observer != nullptr)
         m_pImpl->observer->OnDeliver(record);
-    const std::pair<Impl::Pairs::iterator, Impl::Pairs::iterator> range = m_pImpl->pairs.equal_range(record.object);
-    if (range.first == range.second)
+    const Impl::Pairs::iterator found = m_pImpl->pairs.find(record.object);
+    if (found == m_pImpl->pairs.end() || found->second.IsEmpty())
         return;
-    if (std::next(range.first) == range.second)
+    if (found->second.IsSingle())
     {
         // One row, the usual case: nothing can come after it, so no copy is needed.
-        range.first->second->Update(record);
+        found->second.first->Update(record);
         return;
     }
     // The handlers below may subscribe, unsubscribe or delete rows: walk a copy and skip rows whose pair went.
@@ -206,7 +250,7 @@ void CDispatchRegistry::Dispatch(const UpdateRecord& record)
     for (size_t i = 0; i < rows.size(); ++i)
     {
         // No handler has run before the first row, so only later rows can have lost their pair.
-        if (i > 0 && m_pImpl->FindPair(record.object, rows[i]) == m_pImpl->pairs.end())
+        if (i > 0 && !m_pImpl->HasPair(record.object, rows[i]))
             continue;
         rows[i]->Update(record);
     }
@@ -223,7 +267,7 @@ void CDispatchRegistry::RemoveObject(CDataObject* object)
     for (CGridItem* row : rows)
     {
         // An earlier removal may have taken this row along with its parent.
-        if (m_pImpl->FindPair(object, row) == m_pImpl->pairs.end())
+        if (!m_pImpl->HasPair(object, row))
             continue;
         CRowList* list = row->GetRowList();
         if (list == nullptr || !IsGridList(list->GetKind()) || list->GetGridImpl() == nullptr)
@@ -231,7 +275,7 @@ void CDispatchRegistry::RemoveObject(CDataObject* object)
             delete row; // detached: its destructor deletes the subtree and unbinds every row
             continue;
         }
-        if (!list->GetGridImpl()->RemoveItem(list, row) && m_pImpl->FindPair(object, row) != m_pImpl->pairs.end())
+        if (!list->GetGridImpl()->RemoveItem(list, row) && m_pImpl->HasPair(object, row))
             row->SetDataObject(nullptr); // a row its grid would not remove still must not keep the address
     }
     m_pImpl->pairs.erase(object);

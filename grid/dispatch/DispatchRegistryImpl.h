@@ -6,7 +6,8 @@
 #include "grid/dispatch/DispatchRegistry.h"
 #include "grid/dispatch/Dispatcher.h"
 
-#include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Quorix
@@ -14,21 +15,37 @@ namespace Quorix
 namespace GUI
 {
 
-// Invariants: a pair (object, row) is present at most once; pairs of one object keep their insertion order
-// (multimap inserts at the end of an equal range); removing holds exactly the objects whose RemoveObject runs
-// (more than one when a handler destroys another object meanwhile).
+// The rows bound to one object, in the order they were bound; the first one inline, as most objects are shown
+// by one row.
+struct ObjectRows
+{
+    bool IsEmpty() const { return first == nullptr; }
+    bool IsSingle() const { return first != nullptr && !more; }
+    bool Contains(const CGridItem* row) const;
+    void Add(CGridItem* row);
+    bool Remove(const CGridItem* row); // false when the row is not there
+    void AppendTo(std::vector<CGridItem*>& out) const;
+
+    CGridItem* first = nullptr;                    // null: no row
+    std::unique_ptr<std::vector<CGridItem*>> more; // the rows after the first; null when there are none
+};
+
+// Invariants: a pair (object, row) is present at most once; an object has an entry only while it has rows;
+// removing holds exactly the objects whose RemoveObject runs (more than one when a handler destroys another
+// object meanwhile).
 struct CDispatchRegistry::Impl
 {
-    typedef std::multimap<Common::CDataObject*, CGridItem*> Pairs;
+    // Hashed: every row bound or unbound looks its object up, and a large grid binds as many objects as rows.
+    typedef std::unordered_map<Common::CDataObject*, ObjectRows> Pairs;
 
     explicit Impl(CDispatchRegistry* owner) : dispatcher(owner) {}
 
-    // The pair's position, or pairs.end(); lock held by the caller.
-    Pairs::iterator FindPair(Common::CDataObject* object, CGridItem* row);
-    // Appends the object's rows in pair order; lock held by the caller.
+    // Whether the pair is present; lock held by the caller.
+    bool HasPair(Common::CDataObject* object, const CGridItem* row) const;
+    // Appends the object's rows in binding order; lock held by the caller.
     void CopyRows(Common::CDataObject* object, std::vector<CGridItem*>& out) const;
 
-    Pairs pairs;                                // object -> rows showing it, ordered by object address
+    Pairs pairs;                                // object -> rows showing it
     mutable Common::CCritSection lock;          // re-entrant; guards pairs, removing and observer
     CDispatcher dispatcher;                     // the sink added to every object with a pair, and its window
     std::vector<Common::CDataObject*> removing; // inside their destructors: Unsubscribe leaves their sinks alone

@@ -49,7 +49,7 @@ int ExpiryAfter(int durationMs)
 
 CGridItem::CGridItem(CRowList* list, CDataObject* object)
     : m_pObject(nullptr), m_displayEntry{-1, nullptr, nullptr}, m_pParent(nullptr), m_siblingLabel(0), m_pList(nullptr),
-      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_keyPrefix(0),
+      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_keyPrefixes{},
       m_updateTimeMs(-1), m_highlightEndMs(-1)
 {
     SetRowList(list);
@@ -393,15 +393,17 @@ void CGridItem::SwapSortKeys(std::vector<CValue>& keys)
 
 void CGridItem::NoteKeysChanged()
 {
-    if (!m_sortKeys.empty() && m_sortKeys[0].GetType() == Common::TypeStlString)
+    for (int level = 0; level < kPrefixedLevels; ++level)
     {
-        m_flags |= kPrefixBit;
-        m_keyPrefix = TextPrefix(m_sortKeys[0].GetStlString());
-    }
-    else
-    {
-        m_flags &= ~kPrefixBit;
-        m_keyPrefix = 0;
+        m_flags &= ~((kPrefixBit | kExactPrefixBit) << level);
+        m_keyPrefixes[level] = 0;
+        if (static_cast<size_t>(level) >= m_sortKeys.size() || m_sortKeys[level].GetType() != Common::TypeStlString)
+            continue;
+        const std::string& text = m_sortKeys[level].GetStlString();
+        m_keyPrefixes[level] = TextPrefix(text);
+        m_flags |= kPrefixBit << level;
+        if (text.size() <= sizeof(std::uint64_t) && text.find('\0') == std::string::npos)
+            m_flags |= kExactPrefixBit << level;
     }
 }
 

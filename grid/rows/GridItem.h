@@ -97,10 +97,13 @@ public:
     // Sort keys: cached copies of the data object's values for the list's sort levels.
     Common::CValue GetSortKey(int i) const; // empty beyond the keys held
     const std::vector<Common::CValue>& GetSortKeys() const { return m_sortKeys; }
-    // The first key's text prefix (TextPrefix), when the first key is a text: compares most siblings without
-    // reaching the keys.
-    bool HasKeyPrefix() const { return (m_flags & kPrefixBit) != 0; }
-    std::uint64_t GetKeyPrefix() const { return m_keyPrefix; }
+    // The text prefixes (TextPrefix) of the first kPrefixedLevels keys, where those keys are texts: they order
+    // most siblings without reaching the keys. An exact prefix is the whole text (at most eight bytes, no zero
+    // byte), so two equal exact prefixes are two equal keys.
+    static constexpr int kPrefixedLevels = 2;
+    bool HasKeyPrefix(int level) const { return (m_flags & (kPrefixBit << level)) != 0; }
+    bool IsKeyPrefixExact(int level) const { return (m_flags & (kExactPrefixBit << level)) != 0; }
+    std::uint64_t GetKeyPrefix(int level) const { return m_keyPrefixes[level]; }
     void RefreshSortKeys();
     void RefreshSortKeysRecursive();
     // The keys the row would take now, without storing them (may raise what the data object raises).
@@ -142,8 +145,9 @@ private:
 
     static constexpr int kExpandedBit = 1;
     static constexpr int kSelectedBit = 2;
-    static constexpr int kKeptBit = 4;   // transient mark while a list rebuilds a display block
-    static constexpr int kPrefixBit = 8; // m_keyPrefix holds the first key's prefix
+    static constexpr int kKeptBit = 4;         // transient mark while a list rebuilds a display block
+    static constexpr int kPrefixBit = 8;       // shifted by the level: m_keyPrefixes holds that key's prefix
+    static constexpr int kExactPrefixBit = 32; // shifted by the level: that prefix is the whole key
 
     // Sibling labels: strictly increasing along m_children, so a child's position is a binary search and two
     // siblings compare in constant time. A label goes between its neighbours' labels; when they touch, the
@@ -167,9 +171,9 @@ private:
     CRowList* m_pList;                            // not owned; the list of the row and its subtree
     RowSequence m_children;                       // owned; in display order among siblings
     int m_displayedDescendants;                   // displayed rows strictly below this row
-    int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit, kPrefixBit
+    int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit, the prefix bits
     int m_heightPx;                               // row height
-    std::uint64_t m_keyPrefix;                    // see HasKeyPrefix; 0 without
+    std::uint64_t m_keyPrefixes[kPrefixedLevels]; // see HasKeyPrefix; 0 without
     std::vector<Common::CValue> m_sortKeys;       // one per sort level as last read; missing ones count as empty
     std::vector<FieldUpdateEntry> m_fieldUpdates; // sorted by field id
     int m_updateTimeMs;                           // last whole-object change; -1 never

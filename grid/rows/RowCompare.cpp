@@ -112,10 +112,23 @@ int CompareRows(const CGridItem* a, const CGridItem* b, const std::vector<CSortI
 
 bool SiblingBefore::operator()(const CGridItem* a, const CGridItem* b) const
 {
-    // Two different text prefixes order the first level as the whole texts would.
-    if (a->HasKeyPrefix() && b->HasKeyPrefix() && a->GetKeyPrefix() != b->GetKeyPrefix() && !criteria->empty())
-        return (*criteria)[0].m_descending ? a->GetKeyPrefix() > b->GetKeyPrefix()
-                                           : a->GetKeyPrefix() < b->GetKeyPrefix();
+    // Two different text prefixes order their level as the whole texts would; two equal exact ones are equal
+    // keys, so the next level decides. Anything else takes the full comparison.
+    const size_t levels = std::min(criteria->size(), static_cast<size_t>(CGridItem::kMaxSortKeys));
+    for (size_t level = 0; level < levels; ++level)
+    {
+        const int i = static_cast<int>(level);
+        if (level >= static_cast<size_t>(CGridItem::kPrefixedLevels) || !a->HasKeyPrefix(i) || !b->HasKeyPrefix(i))
+            break;
+        const std::uint64_t x = a->GetKeyPrefix(i);
+        const std::uint64_t y = b->GetKeyPrefix(i);
+        if (x != y)
+            return (*criteria)[level].m_descending ? x > y : x < y;
+        if (!a->IsKeyPrefixExact(i) || !b->IsKeyPrefixExact(i))
+            break;
+        if (level + 1 == levels)
+            return false;
+    }
     return CompareRows(a, b, *criteria) > 0;
 }
 
@@ -123,7 +136,7 @@ void SortSiblings(std::vector<CGridItem*>& rows, const std::vector<CSortInfo>& c
 {
     const SiblingBefore before{&criteria};
     const bool textFirst = !criteria.empty() && std::all_of(rows.begin(), rows.end(),
-                                                            [](const CGridItem* row) { return row->HasKeyPrefix(); });
+                                                            [](const CGridItem* row) { return row->HasKeyPrefix(0); });
     if (!textFirst || rows.size() < 2)
     {
         std::sort(rows.begin(), rows.end(), before);
@@ -132,7 +145,7 @@ void SortSiblings(std::vector<CGridItem*>& rows, const std::vector<CSortInfo>& c
     std::vector<PrefixedRow> prefixed;
     prefixed.reserve(rows.size());
     for (CGridItem* row : rows)
-        prefixed.push_back(PrefixedRow{row->GetKeyPrefix(), row});
+        prefixed.push_back(PrefixedRow{row->GetKeyPrefix(0), row});
     const bool descending = criteria[0].m_descending;
     std::sort(prefixed.begin(), prefixed.end(),
               [&](const PrefixedRow& a, const PrefixedRow& b)

@@ -100,6 +100,29 @@ TEST_F(DispatchTest, PairQueriesAnswerForEachPairAndRefuseNulls)
     EXPECT_FALSE(Registry().HasSubscribers(&second));
 }
 
+TEST_F(DispatchTest, RemovingTheFirstOfAnObjectsRowsKeepsTheOthers)
+{
+    CPlainObject object;
+    CRowTokens rows;
+    for (int i = 0; i < 3; ++i)
+        Registry().Subscribe(&object, rows.Row(i));
+    struct Step
+    {
+        int removed;
+        bool left[3];
+    };
+    const Step steps[] = {{0, {false, true, true}}, {2, {false, true, false}}, {1, {false, false, false}}};
+    for (const Step& step : steps)
+    {
+        Registry().Unsubscribe(&object, rows.Row(step.removed));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(step.left[i], Registry().IsSubscribed(&object, rows.Row(i)))
+                << "row " << i << " after removing row " << step.removed;
+    }
+    EXPECT_FALSE(Registry().HasSubscribers(&object));
+    EXPECT_FALSE(HasDispatcherSink(object));
+}
+
 TEST_F(DispatchTest, GetItemsAndDispatchTolerateNulls)
 {
     std::vector<CGridItem*> items;

@@ -167,6 +167,61 @@ TEST(FullSort, TextKeysSortAsTheirBytesWhateverTheirCommonStart)
     }
 }
 
+// Two text levels: the first level's texts are equal in whole (short), equal in their first eight bytes only, or
+// carry zero bytes, so that every way of deciding a level by its prefix or by the whole key is taken.
+TEST(SiblingOrder, TwoTextLevelsOrderAsTheWholeKeysWhateverTheirPrefixes)
+{
+    const int kSecondTextField = 4;
+    const std::vector<std::string> pool = {
+        "", "Anchor", "Anchors", "abcdefgh", "abcdefgh1", "abcdefgh2", std::string("ab\0", 3), "ab", "\xff",
+    };
+    for (const bool firstDescending : {false, true})
+    {
+        for (const bool secondDescending : {false, true})
+        {
+            RowWorld world;
+            CRowList& list = world.Scrolling();
+            world.SetSort(list, {CSortInfo(kMixedField, firstDescending), CSortInfo(kSecondTextField, secondDescending),
+                                 CSortInfo(kValueField, false)});
+            struct Expected
+            {
+                std::string first;
+                std::string second;
+                long value;
+            };
+            std::vector<Expected> expected;
+            long value = 0;
+            for (size_t i = 0; i < pool.size() * pool.size(); ++i)
+            {
+                // A scrambled arrival order of every pair of texts.
+                const size_t pair = (i * 7 + 3) % (pool.size() * pool.size());
+                const std::string& first = pool[pair / pool.size()];
+                const std::string& second = pool[pair % pool.size()];
+                CGridItem* row = new CGridItem(&CRowList::GetDetachedList(), world.NewObject(value));
+                row->GetDataObject()->SetValue(kMixedField, CValue(first));
+                row->GetDataObject()->SetValue(kSecondTextField, CValue(second));
+                row->SetRowList(&list);
+                list.GetRoot()->InsertChild(row, 0, true);
+                expected.push_back({first, second, value++});
+            }
+            std::sort(expected.begin(), expected.end(),
+                      [&](const Expected& a, const Expected& b)
+                      {
+                          if (a.first != b.first)
+                              return firstDescending ? a.first > b.first : a.first < b.first;
+                          if (a.second != b.second)
+                              return secondDescending ? a.second > b.second : a.second < b.second;
+                          return a.value < b.value;
+                      });
+            std::vector<long> order;
+            for (const Expected& entry : expected)
+                order.push_back(entry.value);
+            EXPECT_EQ(order, DisplayedValues(list)) << firstDescending << secondDescending;
+            EXPECT_EQ("", CheckList(list));
+        }
+    }
+}
+
 TEST(FullSort, ATextLevelWithAnotherTypeAmongItKeepsTheTypeOrder)
 {
     RowWorld world;
