@@ -278,10 +278,6 @@ private:
     int m_n;
 };
 
-// The grid is measured up to the ListView's largest size; its sorted inserts grow too fast past it (see the
-// benchmark report).
-const int kGridMaxRows = 100000;
-
 template<class Trial> TrialFactory Make()
 {
     return [](int n) { return std::unique_ptr<IBenchTrial>(new Trial(n)); };
@@ -291,11 +287,11 @@ template<class Trial> TrialFactory Make()
 
 bool AddGridSides(CBenchRegistry& registry)
 {
-    bool ok = registry.SetSide(kCaseInsertSorted, BenchSide::Grid, Make<CInsertSortedTrial>(), kGridMaxRows);
-    ok &= registry.SetSide(kCaseResort, BenchSide::Grid, Make<CResortTrial>(), kGridMaxRows);
+    bool ok = registry.SetSide(kCaseInsertSorted, BenchSide::Grid, Make<CInsertSortedTrial>());
+    ok &= registry.SetSide(kCaseResort, BenchSide::Grid, Make<CResortTrial>());
     ok &= registry.SetSide(kCaseWorkerChanges, BenchSide::Grid, Make<CWorkerChangesTrial>());
-    ok &= registry.SetSide(kCaseExpandCollapse, BenchSide::Grid, Make<CExpandCollapseTrial>(), kGridMaxRows);
-    ok &= registry.SetSide(kCaseMemoryPerRow, BenchSide::Grid, Make<CMemoryPerRowTrial>(), kGridMaxRows);
+    ok &= registry.SetSide(kCaseExpandCollapse, BenchSide::Grid, Make<CExpandCollapseTrial>());
+    ok &= registry.SetSide(kCaseMemoryPerRow, BenchSide::Grid, Make<CMemoryPerRowTrial>());
     ok &= registry.SetSide(kCaseMemoryAppObjects, BenchSide::Grid, Make<CAppObjectsTrial>());
     return ok;
 }

@@ -22,20 +22,21 @@ struct NoChunkPlacement
 
 // Elements are values (pointers here). Placement::Place(element, chunk) is called whenever an element is put into
 // a chunk, so an element may remember its chunk and be found by IndexOf without a search of the whole sequence.
-// Chunk starts are numbered lazily: a change invalidates the starts after the changed chunk, and a look-up past
-// the valid prefix renumbers forward only as far as it needs. Positions are element indexes; not thread-safe.
+// A Fenwick tree over the chunk sizes turns an index into a chunk and a chunk into its start in O(log chunks);
+// splitting and joining chunks rebuilds it, which happens once per hundreds of single changes. Positions are
+// element indexes; not thread-safe.
 template<typename T, typename Placement = NoChunkPlacement> class CChunkedSequence
 {
     struct Chunk
     {
         std::vector<T> items; // never empty while the chunk is in the sequence
-        size_t start;         // index of the first item; trusted for chunks in the valid prefix
-        size_t number;        // position among the chunks; trusted for chunks in the valid prefix
+        size_t number;        // position among the chunks
     };
 
 public:
     static constexpr size_t kMaxChunk = 1024; // a chunk past this splits in two
     static constexpr size_t kFillChunk = 512; // chunk size when a run of elements is laid out anew
+    static constexpr size_t kMinChunk = 128;  // a chunk below this joins a neighbour when the two fit in one
 
     class const_iterator
     {
@@ -116,16 +117,16 @@ public:
 
     const T& operator[](size_t index) const
     {
-        const size_t chunk = Locate(index);
-        return m_pBody->chunks[chunk]->items[index - m_pBody->chunks[chunk]->start];
+        const Place place = Locate(index);
+        return m_pBody->chunks[place.number]->items[place.offset];
     }
     // Replaces the element at the index; the new one is placed in that chunk.
     void Set(size_t index, const T& value)
     {
-        const size_t chunk = Locate(index);
-        T& slot = m_pBody->chunks[chunk]->items[index - m_pBody->chunks[chunk]->start];
-        slot = value;
-        Placement::Place(slot, m_pBody->chunks[chunk]);
+        const Place place = Locate(index);
+        Chunk* chunk = m_pBody->chunks[place.number];
+        chunk->items[place.offset] = value;
+        Placement::Place(chunk->items[place.offset], chunk);
     }
 
     void clear()
@@ -146,18 +147,27 @@ public:
     {
         if (Make().chunks.empty())
         {
-            AppendChunk(&value, &value + 1);
+            LayOut(0, std::vector<T>(1, value));
+            Rebuild();
             return;
         }
-        const size_t number = index == m_pBody->size ? m_pBody->chunks.size() - 1 : Locate(index);
-        Chunk* chunk = m_pBody->chunks[number];
-        const size_t offset = index - StartOf(number);
-        chunk->items.insert(chunk->items.begin() + offset, value);
-        Placement::Place(chunk->items[offset], chunk);
-        ++m_pBody->size;
-        Invalidate(number + 1);
+        Place place;
+        if (index >= m_pBody->size)
+            place = Place{m_pBody->chunks.size() - 1, m_pBody->chunks.back()->items.size()};
+        else
+            place = Locate(index);
+        Chunk* chunk = m_pBody->chunks[place.number];
+        chunk->items.insert(chunk->items.begin() + place.offset, value);
+        Placement::Place(chunk->items[place.offset], chunk);
         if (chunk->items.size() > kMaxChunk)
-            Split(number);
+        {
+            Split(place.number);
+            Rebuild();
+        }
+        else
+        {
+            Grow(place.number, 1);
+        }
     }
 
     // Inserts the elements of [first, last) before the index, in their order.
@@ -171,25 +181,24 @@ public:
             Insert(index, added.front());
             return;
         }
-        if (Make().chunks.empty() || index == m_pBody->size)
+        if (Make().chunks.empty() || index >= m_pBody->size)
         {
             LayOut(m_pBody->chunks.size(), added);
+            Rebuild();
             return;
         }
         // The chunk that holds the index is laid out again with the new elements inside it.
-        const size_t number = Locate(index);
-        Chunk* chunk = m_pBody->chunks[number];
-        const size_t offset = index - chunk->start;
+        const Place place = Locate(index);
+        Chunk* chunk = m_pBody->chunks[place.number];
         std::vector<T> run;
         run.reserve(chunk->items.size() + added.size());
-        run.insert(run.end(), chunk->items.begin(), chunk->items.begin() + offset);
+        run.insert(run.end(), chunk->items.begin(), chunk->items.begin() + place.offset);
         run.insert(run.end(), added.begin(), added.end());
-        run.insert(run.end(), chunk->items.begin() + offset, chunk->items.end());
-        m_pBody->size -= chunk->items.size();
+        run.insert(run.end(), chunk->items.begin() + place.offset, chunk->items.end());
         delete chunk;
-        m_pBody->chunks.erase(m_pBody->chunks.begin() + number);
-        Invalidate(number);
-        LayOut(number, run);
+        m_pBody->chunks.erase(m_pBody->chunks.begin() + place.number);
+        LayOut(place.number, run);
+        Rebuild();
     }
 
     // Erases the elements of [first, last).
@@ -203,38 +212,44 @@ public:
             clear();
             return;
         }
-        size_t number = Locate(first);
-        size_t offset = first - m_pBody->chunks[number]->start;
+        Place place = Locate(first);
         size_t count = last - first;
-        const size_t changed = number;
+        const size_t changed = place.number;
+        bool reshaped = false;
         while (count > 0)
         {
-            Chunk* chunk = m_pBody->chunks[number];
-            const size_t taken = std::min(count, chunk->items.size() - offset);
-            chunk->items.erase(chunk->items.begin() + offset, chunk->items.begin() + offset + taken);
-            m_pBody->size -= taken;
+            Chunk* chunk = m_pBody->chunks[place.number];
+            const size_t taken = std::min(count, chunk->items.size() - place.offset);
+            chunk->items.erase(chunk->items.begin() + place.offset, chunk->items.begin() + place.offset + taken);
             count -= taken;
             if (chunk->items.empty())
             {
                 delete chunk;
-                m_pBody->chunks.erase(m_pBody->chunks.begin() + number);
+                m_pBody->chunks.erase(m_pBody->chunks.begin() + place.number);
+                reshaped = true;
             }
             else
             {
-                ++number;
+                if (!reshaped)
+                    Grow(place.number, -static_cast<std::ptrdiff_t>(taken));
+                ++place.number;
             }
-            offset = 0;
+            place.offset = 0;
         }
-        Invalidate(changed);
-        // Neighbours that fit in one chunk are joined, so erasing keeps the chunk count near size / chunk size.
+        // A small chunk joins a neighbour, so erasing keeps the chunk count near size / chunk size.
         const size_t from = changed > 0 ? changed - 1 : 0;
-        for (size_t i = from; i + 1 < m_pBody->chunks.size() && i <= changed + 1;)
+        for (size_t i = from; i + 1 < m_pBody->chunks.size() && i <= changed + 1; ++i)
         {
-            if (m_pBody->chunks[i]->items.size() + m_pBody->chunks[i + 1]->items.size() <= kMaxChunk)
+            const size_t a = m_pBody->chunks[i]->items.size();
+            const size_t b = m_pBody->chunks[i + 1]->items.size();
+            if ((a < kMinChunk || b < kMinChunk) && a + b <= kMaxChunk)
+            {
                 Join(i);
-            else
-                ++i;
+                reshaped = true;
+            }
         }
+        if (reshaped)
+            Rebuild();
     }
 
     // Replaces the whole sequence by [first, last).
@@ -242,11 +257,11 @@ public:
     {
         clear();
         std::vector<T> run(first, last);
-        if (!run.empty())
-        {
-            Make();
-            LayOut(0, run);
-        }
+        if (run.empty())
+            return;
+        Make();
+        LayOut(0, run);
+        Rebuild();
     }
 
     std::vector<T> ToVector() const { return std::vector<T>(begin(), end()); }
@@ -266,8 +281,8 @@ public:
     {
         if (index >= size())
             return end();
-        const size_t number = Locate(index);
-        return const_iterator(&m_pBody->chunks, number, index - m_pBody->chunks[number]->start);
+        const Place place = Locate(index);
+        return const_iterator(&m_pBody->chunks, place.number, place.offset);
     }
 
     // std::rotate on [first, last) with middle becoming the first; the moved elements are placed again.
@@ -277,18 +292,14 @@ public:
             return;
         std::vector<T> run = Copy(first, last);
         std::rotate(run.begin(), run.begin() + (middle - first), run.end());
-        size_t number = Locate(first);
-        size_t offset = first - m_pBody->chunks[number]->start;
+        Place place = Locate(first);
         for (const T& value : run)
         {
-            if (offset == m_pBody->chunks[number]->items.size())
-            {
-                ++number;
-                offset = 0;
-            }
-            T& slot = m_pBody->chunks[number]->items[offset++];
-            slot = value;
-            Placement::Place(slot, m_pBody->chunks[number]);
+            if (place.offset == m_pBody->chunks[place.number]->items.size())
+                place = Place{place.number + 1, 0};
+            Chunk* chunk = m_pBody->chunks[place.number];
+            chunk->items[place.offset] = value;
+            Placement::Place(chunk->items[place.offset++], chunk);
         }
     }
 
@@ -299,147 +310,137 @@ public:
         last = std::min(last, size());
         if (first >= last)
             return last;
-        const size_t firstChunk = Locate(first);
-        const size_t lastChunk = Locate(last - 1);
+        const Place from = Locate(first);
+        const Place to = Locate(last - 1);
         // The first chunk whose last element within the range fails pred holds the answer.
-        size_t low = firstChunk;
-        size_t high = lastChunk + 1;
+        size_t low = from.number;
+        size_t high = to.number + 1;
         while (low < high)
         {
             const size_t mid = low + (high - low) / 2;
             const Chunk* chunk = m_pBody->chunks[mid];
-            const size_t end = mid == lastChunk ? last - chunk->start : chunk->items.size();
+            const size_t end = mid == to.number ? to.offset + 1 : chunk->items.size();
             if (pred(chunk->items[end - 1]))
                 low = mid + 1;
             else
                 high = mid;
         }
-        if (low > lastChunk)
+        if (low > to.number)
             return last;
         const Chunk* chunk = m_pBody->chunks[low];
-        const size_t begin = low == firstChunk ? first - chunk->start : 0;
-        const size_t end = low == lastChunk ? last - chunk->start : chunk->items.size();
+        const size_t begin = low == from.number ? from.offset : 0;
+        const size_t end = low == to.number ? to.offset + 1 : chunk->items.size();
         const auto found = std::partition_point(chunk->items.begin() + begin, chunk->items.begin() + end, pred);
-        return chunk->start + static_cast<size_t>(found - chunk->items.begin());
+        return StartOf(low) + static_cast<size_t>(found - chunk->items.begin());
     }
 
     // The index of an element that Placement placed in chunk, trying hint first; size() when it is not there.
     size_t IndexOf(const T& value, const void* chunkTag, size_t hint) const
     {
-        if (!m_pBody)
-            return 0;
-        const size_t number = NumberOf(static_cast<const Chunk*>(chunkTag));
-        if (number == m_pBody->chunks.size())
-            return m_pBody->size;
-        const Chunk* chunk = m_pBody->chunks[number];
-        if (hint >= chunk->start && hint - chunk->start < chunk->items.size() &&
-            chunk->items[hint - chunk->start] == value)
+        const Chunk* chunk = static_cast<const Chunk*>(chunkTag);
+        if (!m_pBody || chunk == nullptr || chunk->number >= m_pBody->chunks.size() ||
+            m_pBody->chunks[chunk->number] != chunk)
+            return size();
+        const size_t start = StartOf(chunk->number);
+        if (hint >= start && hint - start < chunk->items.size() && chunk->items[hint - start] == value)
             return hint;
         const auto found = std::find(chunk->items.begin(), chunk->items.end(), value);
-        return found != chunk->items.end() ? chunk->start + static_cast<size_t>(found - chunk->items.begin())
-                                           : m_pBody->size;
+        return found != chunk->items.end() ? start + static_cast<size_t>(found - chunk->items.begin()) : size();
     }
 
 private:
-    // The chunk number holding the index (< size), numbering chunk starts forward as far as needed.
-    size_t Locate(size_t index) const
+    struct Place
     {
-        if (m_pBody->validStarts > 0)
+        size_t number; // the chunk
+        size_t offset; // within it
+    };
+
+    // The chunk and offset of an index below the size: a descent of the tree.
+    Place Locate(size_t index) const
+    {
+        const std::vector<size_t>& tree = m_pBody->tree;
+        const size_t count = m_pBody->chunks.size();
+        size_t position = 0;
+        size_t rest = index;
+        for (size_t step = m_pBody->topStep; step > 0; step >>= 1)
         {
-            const Chunk* lastValid = m_pBody->chunks[m_pBody->validStarts - 1];
-            if (index < lastValid->start + lastValid->items.size())
+            if (position + step <= count && tree[position + step] <= rest)
             {
-                const auto it =
-                    std::upper_bound(m_pBody->chunks.begin(), m_pBody->chunks.begin() + m_pBody->validStarts, index,
-                                     [](size_t i, const Chunk* chunk) { return i < chunk->start; });
-                return static_cast<size_t>(it - m_pBody->chunks.begin()) - 1;
+                position += step;
+                rest -= tree[position];
             }
         }
-        while (m_pBody->validStarts < m_pBody->chunks.size())
-        {
-            const size_t number = NumberNext();
-            const Chunk* chunk = m_pBody->chunks[number];
-            if (index < chunk->start + chunk->items.size())
-                return number;
-        }
-        return m_pBody->chunks.size() - 1;
+        return Place{position, rest};
     }
 
-    // Numbers the first chunk past the valid prefix and answers its number.
-    size_t NumberNext() const
-    {
-        const size_t number = m_pBody->validStarts;
-        Chunk* chunk = m_pBody->chunks[number];
-        chunk->start = number == 0 ? 0 : m_pBody->chunks[number - 1]->start + m_pBody->chunks[number - 1]->items.size();
-        chunk->number = number;
-        ++m_pBody->validStarts;
-        return number;
-    }
-
+    // The index of the chunk's first element.
     size_t StartOf(size_t number) const
     {
-        while (m_pBody->validStarts <= number)
-            NumberNext();
-        return m_pBody->chunks[number]->start;
+        size_t start = 0;
+        for (size_t i = number; i > 0; i -= i & (~i + 1))
+            start += m_pBody->tree[i];
+        return start;
     }
 
-    // The number of the chunk, or the chunk count when the sequence does not hold it.
-    size_t NumberOf(const Chunk* chunk) const
+    // The chunk's size changed by delta.
+    void Grow(size_t number, std::ptrdiff_t delta)
     {
-        if (chunk == nullptr)
-            return m_pBody->chunks.size();
-        if (chunk->number < m_pBody->validStarts && m_pBody->chunks[chunk->number] == chunk)
-            return chunk->number;
-        while (m_pBody->validStarts < m_pBody->chunks.size())
+        const size_t count = m_pBody->chunks.size();
+        for (size_t i = number + 1; i <= count; i += i & (~i + 1))
+            m_pBody->tree[i] += static_cast<size_t>(delta);
+        m_pBody->size += static_cast<size_t>(delta);
+    }
+
+    // After chunks came or went: numbers, the tree and the size anew.
+    void Rebuild()
+    {
+        Body& body = *m_pBody;
+        const size_t count = body.chunks.size();
+        body.tree.assign(count + 1, 0);
+        body.size = 0;
+        body.topStep = 1;
+        while (body.topStep * 2 <= count)
+            body.topStep *= 2;
+        for (size_t i = 1; i <= count; ++i)
         {
-            const size_t number = NumberNext();
-            if (m_pBody->chunks[number] == chunk)
-                return number;
+            Chunk* chunk = body.chunks[i - 1];
+            chunk->number = i - 1;
+            body.tree[i] += chunk->items.size();
+            body.size += chunk->items.size();
+            const size_t parent = i + (i & (~i + 1));
+            if (parent <= count)
+                body.tree[parent] += body.tree[i];
         }
-        return m_pBody->chunks.size();
     }
 
-    void Invalidate(size_t number) { m_pBody->validStarts = std::min(m_pBody->validStarts, number); }
-
-    void AppendChunk(const T* first, const T* last)
-    {
-        Chunk* chunk = new Chunk{std::vector<T>(first, last), 0, 0};
-        for (T& item : chunk->items)
-            Placement::Place(item, chunk);
-        m_pBody->size += chunk->items.size();
-        m_pBody->chunks.push_back(chunk);
-    }
-
-    // Lays the run out as new chunks of kFillChunk elements, inserted before chunk number.
+    // Lays the run out as new chunks of kFillChunk elements, inserted before chunk number; Rebuild follows.
     void LayOut(size_t number, const std::vector<T>& run)
     {
         std::vector<Chunk*> made;
         for (size_t i = 0; i < run.size(); i += kFillChunk)
         {
             const size_t end = std::min(run.size(), i + kFillChunk);
-            Chunk* chunk = new Chunk{std::vector<T>(run.begin() + i, run.begin() + end), 0, 0};
+            Chunk* chunk = new Chunk{std::vector<T>(run.begin() + i, run.begin() + end), 0};
             for (T& item : chunk->items)
                 Placement::Place(item, chunk);
             made.push_back(chunk);
         }
         m_pBody->chunks.insert(m_pBody->chunks.begin() + number, made.begin(), made.end());
-        m_pBody->size += run.size();
-        Invalidate(number);
     }
 
+    // Moves the second half of the chunk into a new chunk after it; Rebuild follows.
     void Split(size_t number)
     {
         Chunk* chunk = m_pBody->chunks[number];
         const size_t half = chunk->items.size() / 2;
-        Chunk* second = new Chunk{std::vector<T>(chunk->items.begin() + half, chunk->items.end()), 0, 0};
+        Chunk* second = new Chunk{std::vector<T>(chunk->items.begin() + half, chunk->items.end()), 0};
         chunk->items.resize(half);
         for (T& item : second->items)
             Placement::Place(item, second);
         m_pBody->chunks.insert(m_pBody->chunks.begin() + number + 1, second);
-        Invalidate(number + 1);
     }
 
-    // Moves chunk number + 1 into chunk number.
+    // Moves chunk number + 1 into chunk number; Rebuild follows.
     void Join(size_t number)
     {
         Chunk* chunk = m_pBody->chunks[number];
@@ -450,15 +451,15 @@ private:
             Placement::Place(chunk->items[i], chunk);
         delete next;
         m_pBody->chunks.erase(m_pBody->chunks.begin() + number + 1);
-        Invalidate(number + 1);
     }
 
     // Out of line, so that an empty sequence (the children of a leaf row) costs one pointer.
     struct Body
     {
         std::vector<Chunk*> chunks; // owned, in order
+        std::vector<size_t> tree;   // 1-based Fenwick tree over the chunk sizes
         size_t size = 0;            // elements in all chunks
-        size_t validStarts = 0;     // chunks [0, validStarts) carry their right start and number
+        size_t topStep = 1;         // the largest power of two not above the chunk count
     };
     static const std::vector<Chunk*>& NoChunks()
     {
