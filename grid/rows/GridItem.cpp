@@ -50,7 +50,7 @@ int ExpiryAfter(int durationMs)
 CGridItem::CGridItem(CRowList* list, CDataObject* object)
     : m_pObject(nullptr), m_displayEntry{-1, nullptr, nullptr}, m_pParent(nullptr), m_siblingLabel(0), m_pList(nullptr),
       m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_keyPrefixes{},
-      m_updateTimeMs(-1), m_highlightEndMs(-1)
+      m_pTimes(nullptr)
 {
     SetRowList(list);
     SetDataObject(object);
@@ -445,54 +445,76 @@ void CGridItem::CollectDisplayEntries(std::vector<DisplayEntry*>& out)
 
 // Update times and highlights.
 
+CGridItem::UpdateTimes& CGridItem::Times()
+{
+    if (!m_pTimes)
+        m_pTimes.reset(new UpdateTimes);
+    return *m_pTimes;
+}
+
+const std::vector<FieldUpdateEntry>& CGridItem::GetFieldUpdates() const
+{
+    static const std::vector<FieldUpdateEntry> none;
+    return m_pTimes ? m_pTimes->fieldUpdates : none;
+}
+
 void CGridItem::MarkFieldUpdated(int fieldId)
 {
     const int now = GetMilliseconds();
-    auto it = FindFieldEntry(m_fieldUpdates, fieldId);
-    if (it != m_fieldUpdates.end() && it->fieldId == fieldId)
+    std::vector<FieldUpdateEntry>& updates = Times().fieldUpdates;
+    auto it = FindFieldEntry(updates, fieldId);
+    if (it != updates.end() && it->fieldId == fieldId)
         it->updateTimeMs = now;
     else
-        m_fieldUpdates.insert(it, FieldUpdateEntry{fieldId, now, -1});
+        updates.insert(it, FieldUpdateEntry{fieldId, now, -1});
 }
 
 void CGridItem::MarkUpdated()
 {
-    m_updateTimeMs = GetMilliseconds();
+    Times().updateTimeMs = GetMilliseconds();
 }
 
 void CGridItem::SetFieldHighlight(int fieldId, int durationMs)
 {
     const int expiry = ExpiryAfter(durationMs);
-    auto it = FindFieldEntry(m_fieldUpdates, fieldId);
-    if (it != m_fieldUpdates.end() && it->fieldId == fieldId)
+    std::vector<FieldUpdateEntry>& updates = Times().fieldUpdates;
+    auto it = FindFieldEntry(updates, fieldId);
+    if (it != updates.end() && it->fieldId == fieldId)
         it->highlightEndMs = expiry;
     else
-        m_fieldUpdates.insert(it, FieldUpdateEntry{fieldId, GetMilliseconds(), expiry});
+        updates.insert(it, FieldUpdateEntry{fieldId, GetMilliseconds(), expiry});
 }
 
 void CGridItem::SetHighlight(int durationMs)
 {
-    m_highlightEndMs = ExpiryAfter(durationMs);
+    const int expiry = ExpiryAfter(durationMs);
+    if (expiry != -1 || m_pTimes)
+        Times().highlightEndMs = expiry;
 }
 
 int CGridItem::GetFieldAge(int fieldId) const
 {
-    auto it = std::lower_bound(m_fieldUpdates.begin(), m_fieldUpdates.end(), fieldId,
+    const std::vector<FieldUpdateEntry>& updates = GetFieldUpdates();
+    auto it = std::lower_bound(updates.begin(), updates.end(), fieldId,
                                [](const FieldUpdateEntry& entry, int id) { return entry.fieldId < id; });
-    if (it != m_fieldUpdates.end() && it->fieldId == fieldId)
+    if (it != updates.end() && it->fieldId == fieldId)
         return GetMilliseconds() - it->updateTimeMs;
     return GetAge();
 }
 
 int CGridItem::GetAge() const
 {
-    return m_updateTimeMs == -1 ? -1 : GetMilliseconds() - m_updateTimeMs;
+    if (!m_pTimes || m_pTimes->updateTimeMs == -1)
+        return -1;
+    return GetMilliseconds() - m_pTimes->updateTimeMs;
 }
 
 int CGridItem::GetNextExpiry() const
 {
-    int next = m_highlightEndMs;
-    for (const FieldUpdateEntry& entry : m_fieldUpdates)
+    if (!m_pTimes)
+        return -1;
+    int next = m_pTimes->highlightEndMs;
+    for (const FieldUpdateEntry& entry : m_pTimes->fieldUpdates)
     {
         if (entry.highlightEndMs != -1 && (next == -1 || entry.highlightEndMs < next))
             next = entry.highlightEndMs;
@@ -502,16 +524,16 @@ int CGridItem::GetNextExpiry() const
 
 void CGridItem::ExpireHighlights()
 {
-    if (!IsGridList(m_pList))
+    if (!IsGridList(m_pList) || !m_pTimes)
         return;
     CGrid::CGridImpl* grid = m_pList->GetGridImpl();
     const int now = GetMilliseconds();
-    if (m_highlightEndMs != -1 && now >= m_highlightEndMs)
+    if (m_pTimes->highlightEndMs != -1 && now >= m_pTimes->highlightEndMs)
     {
-        m_highlightEndMs = -1;
+        m_pTimes->highlightEndMs = -1;
         grid->InvalidateItem(this, -1);
     }
-    for (FieldUpdateEntry& entry : m_fieldUpdates)
+    for (FieldUpdateEntry& entry : m_pTimes->fieldUpdates)
     {
         if (entry.highlightEndMs != -1 && now >= entry.highlightEndMs)
         {

@@ -127,7 +127,7 @@ public:
     int GetAge() const; // -1 never updated
     int GetNextExpiry() const;
     void ExpireHighlights();
-    const std::vector<FieldUpdateEntry>& GetFieldUpdates() const { return m_fieldUpdates; }
+    const std::vector<FieldUpdateEntry>& GetFieldUpdates() const;
 
     // Embedded controls by column id. The row does not own them, except that its destructor deletes those
     // whose IsAutoDelete answers true.
@@ -175,9 +175,15 @@ private:
     int m_heightPx;                               // row height
     std::uint64_t m_keyPrefixes[kPrefixedLevels]; // see HasKeyPrefix; 0 without
     std::vector<Common::CValue> m_sortKeys;       // one per sort level as last read; missing ones count as empty
-    std::vector<FieldUpdateEntry> m_fieldUpdates; // sorted by field id
-    int m_updateTimeMs;                           // last whole-object change; -1 never
-    int m_highlightEndMs;                         // whole-row highlight end; -1 none
+    // Made on the first change or highlight: most rows of a large grid never change while shown.
+    struct UpdateTimes
+    {
+        std::vector<FieldUpdateEntry> fieldUpdates; // sorted by field id
+        int updateTimeMs = -1;                      // last whole-object change; -1 never
+        int highlightEndMs = -1;                    // whole-row highlight end; -1 none
+    };
+    UpdateTimes& Times();
+    std::unique_ptr<UpdateTimes> m_pTimes;                                // null: never changed nor highlighted
     std::unique_ptr<std::map<int, CEmbeddedControlAdapter*>> m_pControls; // adapters not owned; null none
 };
 
