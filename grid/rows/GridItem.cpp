@@ -119,13 +119,13 @@ void CGridItem::SetRowList(CRowList* list)
         return;
     if (IsGridList(m_pList))
     {
-        m_pList->m_allRows.erase(this);
+        m_pList->m_allRows.Erase(this);
         m_pList->m_selected.erase(this);
     }
     m_pList = list;
     if (IsGridList(list))
     {
-        list->m_allRows.insert(this);
+        list->m_allRows.Insert(this);
         if (IsSelected())
             list->m_selected.insert(this);
         m_heightPx = list->GetDefaultRowHeight();

@@ -89,24 +89,24 @@ CGrid* CRowList::GetGrid() const
 
 bool CRowList::Contains(const CGridItem* row) const
 {
-    return m_allRows.count(const_cast<CGridItem*>(row)) != 0;
+    return m_allRows.Contains(row);
 }
 
 void CRowList::RegisterRow(CGridItem* row)
 {
     if (row != nullptr && !IsRowHandle(row))
-        m_allRows.insert(row);
+        m_allRows.Insert(row);
 }
 
 bool CRowList::UnregisterRow(CGridItem* row, bool withSubtree)
 {
-    const bool found = m_allRows.erase(row) != 0;
+    const bool found = m_allRows.Erase(row);
     if (withSubtree && row != nullptr && !IsRowHandle(row))
     {
         std::vector<CGridItem*> below;
         row->CollectDescendants(below);
         for (CGridItem* descendant : below)
-            m_allRows.erase(descendant);
+            m_allRows.Erase(descendant);
     }
     return found;
 }

@@ -4,12 +4,12 @@
 
 #include "grid/header/SortInfo.h"
 #include "grid/rows/ChunkedSequence.h"
+#include "grid/rows/PointerSet.h"
 #include "grid/rows/RowTypes.h"
 #include "grid/window/Grid.h"
 
 #include <memory>
 #include <set>
-#include <unordered_set>
 #include <vector>
 
 class CArchive;
@@ -62,7 +62,7 @@ public:
     bool Contains(const CGridItem* row) const;
     void RegisterRow(CGridItem* row); // handle values ignored
     bool UnregisterRow(CGridItem* row, bool withSubtree);
-    const std::unordered_set<CGridItem*>& GetAllRows() const { return m_allRows; } // in no particular order
+    const CPointerSet<CGridItem>& GetAllRows() const { return m_allRows; } // in no particular order
     const std::set<CGridItem*>& GetSelectedRows() const { return m_selected; }
 
     CGridItem* GetRow(int index) const; // null outside the display
@@ -114,7 +114,7 @@ private:
     int m_defaultRowHeightPx;                  // given to rows joining the list
     std::vector<CSortInfo> m_criteria;         // at most five; empty: unsorted
     std::set<CGridItem*> m_selected;           // not owned; the selected rows (kinds 1 and 2)
-    std::unordered_set<CGridItem*> m_allRows;  // not owned; every row but the root (kinds 1 and 2); hashed, as
+    CPointerSet<CGridItem> m_allRows;          // not owned; every row but the root (kinds 1 and 2); hashed, as
                                                // every operation asks it whether a pointer is a row
     int m_kind;                                // ListKind
 
