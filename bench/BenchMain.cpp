@@ -64,7 +64,11 @@ int main(int argc, char** argv)
             return 0;
         }
         if (std::strcmp(argv[i], "--trial") == 0 && argc - i - 1 == kTrialArgs)
-            return QxBench::RunChildTrial(registry, argv[i + 1], argv[i + 2], std::atoi(argv[i + 3]));
+        {
+            const int status = QxBench::RunChildTrial(registry, argv[i + 1], argv[i + 2], std::atoi(argv[i + 3]));
+            QxBench::StopProfiling();
+            return status;
+        }
         if (std::strcmp(argv[i], "--quick") == 0)
             options.quick = true;
         else if (std::strcmp(argv[i], "--case") == 0 && i + 1 < argc)

@@ -48,9 +48,9 @@ int ExpiryAfter(int durationMs)
 } // namespace
 
 CGridItem::CGridItem(CRowList* list, CDataObject* object)
-    : m_pObject(nullptr), m_displayEntry{-1, nullptr, nullptr}, m_pParent(nullptr), m_siblingLabel(0), m_pList(nullptr),
-      m_displayedDescendants(0), m_flags(0), m_heightPx(CRowList::kDefaultRowHeightPx), m_keyPrefixes{},
-      m_pTimes(nullptr)
+    : m_keyPrefixes{}, m_siblingLabel(0), m_flags(0), m_pParent(nullptr),
+      m_pObject(nullptr), m_displayEntry{-1, nullptr, nullptr}, m_pList(nullptr), m_displayedDescendants(0),
+      m_heightPx(CRowList::kDefaultRowHeightPx), m_pTimes(nullptr)
 {
     SetRowList(list);
     SetDataObject(object);

@@ -162,18 +162,19 @@ private:
     size_t FindDisplayInsertPoint(size_t position); // in this row's displayed block
     int CollectRowsToShow(CGridItem* row, std::vector<std::pair<CGridItem*, int>>& out);
 
-    // Members in the order of the row's model.
+    // What comparing and locating siblings reads comes first, so that a binary search touches one cache line
+    // of each row it passes; then the rest in the order of the row's model.
+    std::uint64_t m_keyPrefixes[kPrefixedLevels]; // see HasKeyPrefix; 0 without
+    std::uint64_t m_siblingLabel;                 // the order among its siblings (see LabelChild)
+    int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit, the prefix bits
+    CGridItem* m_pParent;                         // null for a root and the top of a detached subtree
     Common::CDataObject* m_pObject;               // not owned; null unbound
     DisplayEntry m_displayEntry;                  // in the list's display while its row points here; row null
                                                   // when not displayed
-    CGridItem* m_pParent;                         // null for a root and the top of a detached subtree
-    std::uint64_t m_siblingLabel;                 // the order among its siblings (see LabelChild)
     CRowList* m_pList;                            // not owned; the list of the row and its subtree
     RowSequence m_children;                       // owned; in display order among siblings
     int m_displayedDescendants;                   // displayed rows strictly below this row
-    int m_flags;                                  // kExpandedBit, kSelectedBit, kKeptBit, the prefix bits
     int m_heightPx;                               // row height
-    std::uint64_t m_keyPrefixes[kPrefixedLevels]; // see HasKeyPrefix; 0 without
     std::vector<Common::CValue> m_sortKeys;       // one per sort level as last read; missing ones count as empty
     // Made on the first change or highlight: most rows of a large grid never change while shown.
     struct UpdateTimes

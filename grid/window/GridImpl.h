@@ -503,6 +503,7 @@ public:
     // The parent a handle or row names: RootScrollable, RootFixed and the roots themselves give the roots; a
     // valid row gives itself; anything else null.
     CGridItem* ResolveParent(CGridItem* parent) const;
+    // The row is not this grid's (the callers check or made it); it joins under parent at position.
     bool InsertItem(CGridItem* row, CGridItem* parent, CGridItem* position, bool place, bool marshalled);
     void AddObject(AddObjectArgs& args);
     void AddObjectPosted(const AddObjectRequest& request);

@@ -107,7 +107,8 @@ size_t ResolvePosition(CGridItem* parent, CGridItem* position)
 
 bool Impl::InsertItem(CGridItem* row, CGridItem* parent, CGridItem* position, bool place, bool marshalled)
 {
-    if (row == nullptr || IsRowHandle(row) || IsValidItem(row))
+    // The callers vouch that the row is not this grid's: a new row, or one InsertDetachedItem checked.
+    if (row == nullptr || IsRowHandle(row))
         return false;
     if (row->GetParent() != nullptr || row->GetRowList() != &CRowList::GetDetachedList())
         return false;
