@@ -127,6 +127,7 @@ public:
         Chunk* chunk = m_pBody->chunks[place.number];
         chunk->items[place.offset] = value;
         Placement::Place(chunk->items[place.offset], chunk);
+        m_pBody->lasts[place.number] = chunk->items.back();
     }
 
     void clear()
@@ -167,6 +168,7 @@ public:
         else
         {
             Grow(place.number, 1);
+            m_pBody->lasts[place.number] = chunk->items.back();
         }
     }
 
@@ -231,7 +233,10 @@ public:
             else
             {
                 if (!reshaped)
+                {
                     Grow(place.number, -static_cast<std::ptrdiff_t>(taken));
+                    m_pBody->lasts[place.number] = chunk->items.back();
+                }
                 ++place.number;
             }
             place.offset = 0;
@@ -300,6 +305,7 @@ public:
             Chunk* chunk = m_pBody->chunks[place.number];
             chunk->items[place.offset] = value;
             Placement::Place(chunk->items[place.offset++], chunk);
+            m_pBody->lasts[place.number] = chunk->items.back();
         }
     }
 
@@ -318,9 +324,9 @@ public:
         while (low < high)
         {
             const size_t mid = low + (high - low) / 2;
-            const Chunk* chunk = m_pBody->chunks[mid];
-            const size_t end = mid == to.number ? to.offset + 1 : chunk->items.size();
-            if (pred(chunk->items[end - 1]))
+            // Whole chunks are judged by the copy of their last element, without reaching the chunk.
+            const T& probe = mid == to.number ? m_pBody->chunks[mid]->items[to.offset] : m_pBody->lasts[mid];
+            if (pred(probe))
                 low = mid + 1;
             else
                 high = mid;
@@ -397,6 +403,7 @@ private:
         Body& body = *m_pBody;
         const size_t count = body.chunks.size();
         body.tree.assign(count + 1, 0);
+        body.lasts.resize(count);
         body.size = 0;
         body.topStep = 1;
         while (body.topStep * 2 <= count)
@@ -405,6 +412,7 @@ private:
         {
             Chunk* chunk = body.chunks[i - 1];
             chunk->number = i - 1;
+            body.lasts[i - 1] = chunk->items.back();
             body.tree[i] += chunk->items.size();
             body.size += chunk->items.size();
             const size_t parent = i + (i & (~i + 1));
@@ -458,6 +466,7 @@ private:
     {
         std::vector<Chunk*> chunks; // owned, in order
         std::vector<size_t> tree;   // 1-based Fenwick tree over the chunk sizes
+        std::vector<T> lasts;       // each chunk's last element, for searches over the chunks
         size_t size = 0;            // elements in all chunks
         size_t topStep = 1;         // the largest power of two not above the chunk count
     };
