@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Quorix
@@ -318,26 +319,16 @@ public:
             return last;
         const Place from = Locate(first);
         const Place to = Locate(last - 1);
-        // The first chunk whose last element within the range fails pred holds the answer.
-        size_t low = from.number;
-        size_t high = to.number + 1;
-        while (low < high)
-        {
-            const size_t mid = low + (high - low) / 2;
-            // Whole chunks are judged by the copy of their last element, without reaching the chunk.
-            const T& probe = mid == to.number ? m_pBody->chunks[mid]->items[to.offset] : m_pBody->lasts[mid];
-            if (pred(probe))
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        if (low > to.number)
+        // The first chunk whose last element within the range fails pred holds the answer; whole chunks are
+        // judged by the copy of their last element, without reaching the chunk.
+        const size_t whole = to.number - from.number;
+        const size_t chunk = from.number + FirstFailing(m_pBody->lasts.data() + from.number, whole, pred);
+        if (chunk == to.number && pred(m_pBody->chunks[chunk]->items[to.offset]))
             return last;
-        const Chunk* chunk = m_pBody->chunks[low];
-        const size_t begin = low == from.number ? from.offset : 0;
-        const size_t end = low == to.number ? to.offset + 1 : chunk->items.size();
-        const auto found = std::partition_point(chunk->items.begin() + begin, chunk->items.begin() + end, pred);
-        return StartOf(low) + static_cast<size_t>(found - chunk->items.begin());
+        const std::vector<T>& items = m_pBody->chunks[chunk]->items;
+        const size_t begin = chunk == from.number ? from.offset : 0;
+        const size_t end = chunk == to.number ? to.offset + 1 : items.size();
+        return StartOf(chunk) + begin + FirstFailing(items.data() + begin, end - begin, pred);
     }
 
     // The index of an element that Placement placed in chunk, trying hint first; size() when it is not there.
@@ -355,6 +346,34 @@ public:
     }
 
 private:
+    // The first of the count elements that fails pred (count when none does), by binary search. Elements that
+    // are pointers have the two possible next probes' targets fetched while pred judges the middle one, so the
+    // search waits for memory about once per step instead of once per probe.
+    template<typename Pred> static size_t FirstFailing(const T* items, size_t count, Pred pred)
+    {
+        size_t first = 0;
+        while (count > 0)
+        {
+            const size_t half = count / 2;
+            if constexpr (std::is_pointer<T>::value)
+            {
+                __builtin_prefetch(items[first + half / 2]);
+                if (half + 1 < count)
+                    __builtin_prefetch(items[first + half + 1 + (count - half - 1) / 2]);
+            }
+            if (pred(items[first + half]))
+            {
+                first += half + 1;
+                count -= half + 1;
+            }
+            else
+            {
+                count = half;
+            }
+        }
+        return first;
+    }
+
     struct Place
     {
         size_t number; // the chunk
