@@ -105,6 +105,49 @@ TEST(SiblingOrder, EqualKeysBetweenTwoOthersKeepTheirArrivalOrder)
         EXPECT_EQ(i, list.GetRowIndex(list.GetRow(i)));
 }
 
+// Text fields for the sort levels of the text tests, then the value field as the last level.
+const int kTextFields[] = {kMixedField, 4};
+
+// Rows whose text fields hold keys[i] (one text per level) and whose value is i, added to the list one by one at
+// their sorted place (inserted) or added unsorted and then sorted in full. Answers the values in the order the
+// grid must show: level by level as bytes (descending where asked), then by value.
+std::vector<long> AddTextRows(RowWorld& world, CRowList& list, const std::vector<std::vector<std::string>>& keys,
+                              const std::vector<bool>& descending, bool inserted)
+{
+    std::vector<CSortInfo> levels;
+    for (size_t level = 0; level < descending.size(); ++level)
+        levels.push_back(CSortInfo(kTextFields[level], descending[level]));
+    levels.push_back(CSortInfo(kValueField, false));
+    if (inserted)
+        world.SetSort(list, levels);
+    for (size_t i = 0; i < keys.size(); ++i)
+    {
+        CGridItem* row = new CGridItem(&CRowList::GetDetachedList(), world.NewObject(long(i)));
+        for (size_t level = 0; level < keys[i].size(); ++level)
+            row->GetDataObject()->SetValue(kTextFields[level], CValue(keys[i][level]));
+        row->SetRowList(&list);
+        list.GetRoot()->InsertChild(row, 0, true);
+    }
+    if (!inserted)
+        world.SetSort(list, levels);
+    std::vector<long> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = long(i);
+    std::sort(order.begin(), order.end(),
+              [&](long a, long b)
+              {
+                  for (size_t level = 0; level < descending.size(); ++level)
+                  {
+                      const std::string& x = keys[size_t(a)][level];
+                      const std::string& y = keys[size_t(b)][level];
+                      if (x != y)
+                          return descending[level] ? x > y : x < y;
+                  }
+                  return a < b;
+              });
+    return order;
+}
+
 // Each row is inserted at its sorted place (the sibling comparison), or all are sorted at once (the full sort).
 TEST(FullSort, TextKeysSortAsTheirBytesWhateverTheirCommonStart)
 {
@@ -126,44 +169,21 @@ TEST(FullSort, TextKeysSortAsTheirBytesWhateverTheirCommonStart)
     };
     for (const Case& c : cases)
     {
+        std::vector<std::vector<std::string>> keys;
+        for (const std::string& text : c.texts)
+            keys.push_back({text});
         for (const bool descending : {false, true})
+        {
             for (const bool inserted : {false, true})
             {
                 RowWorld world;
                 CRowList& list = world.Scrolling();
-                const std::vector<CSortInfo> levels = {CSortInfo(kMixedField, descending),
-                                                       CSortInfo(kValueField, false)};
-                if (inserted)
-                    world.SetSort(list, levels);
-                long value = 0;
-                for (const std::string& text : c.texts)
-                {
-                    CGridItem* row = new CGridItem(&CRowList::GetDetachedList(), world.NewObject(value++));
-                    row->GetDataObject()->SetValue(kMixedField, CValue(text));
-                    row->SetRowList(&list);
-                    list.GetRoot()->InsertChild(row, 0, true);
-                }
-                if (!inserted)
-                    world.SetSort(list, levels);
-
-                std::vector<std::pair<std::string, long>> expected;
-                value = 0;
-                for (const std::string& text : c.texts)
-                    expected.emplace_back(text, value++);
-                std::sort(expected.begin(), expected.end(),
-                          [&](const std::pair<std::string, long>& a, const std::pair<std::string, long>& b)
-                          {
-                              if (a.first != b.first)
-                                  return descending ? a.first > b.first : a.first < b.first;
-                              return a.second < b.second;
-                          });
-                std::vector<long> order;
-                for (const auto& entry : expected)
-                    order.push_back(entry.second);
-                EXPECT_EQ(order, DisplayedValues(list))
+                const std::vector<long> expected = AddTextRows(world, list, keys, {descending}, inserted);
+                EXPECT_EQ(expected, DisplayedValues(list))
                     << c.name << (descending ? " descending" : " ascending") << (inserted ? " inserted" : " sorted");
                 EXPECT_EQ("", CheckList(list)) << c.name;
             }
+        }
     }
 }
 
@@ -171,52 +191,25 @@ TEST(FullSort, TextKeysSortAsTheirBytesWhateverTheirCommonStart)
 // carry zero bytes, so that every way of deciding a level by its prefix or by the whole key is taken.
 TEST(SiblingOrder, TwoTextLevelsOrderAsTheWholeKeysWhateverTheirPrefixes)
 {
-    const int kSecondTextField = 4;
     const std::vector<std::string> pool = {
         "", "Anchor", "Anchors", "abcdefgh", "abcdefgh1", "abcdefgh2", std::string("ab\0", 3), "ab", "\xff",
     };
+    // Every pair of texts, in a scrambled arrival order.
+    std::vector<std::vector<std::string>> keys;
+    for (size_t i = 0; i < pool.size() * pool.size(); ++i)
+    {
+        const size_t pair = (i * 7 + 3) % (pool.size() * pool.size());
+        keys.push_back({pool[pair / pool.size()], pool[pair % pool.size()]});
+    }
     for (const bool firstDescending : {false, true})
     {
         for (const bool secondDescending : {false, true})
         {
             RowWorld world;
             CRowList& list = world.Scrolling();
-            world.SetSort(list, {CSortInfo(kMixedField, firstDescending), CSortInfo(kSecondTextField, secondDescending),
-                                 CSortInfo(kValueField, false)});
-            struct Expected
-            {
-                std::string first;
-                std::string second;
-                long value;
-            };
-            std::vector<Expected> expected;
-            long value = 0;
-            for (size_t i = 0; i < pool.size() * pool.size(); ++i)
-            {
-                // A scrambled arrival order of every pair of texts.
-                const size_t pair = (i * 7 + 3) % (pool.size() * pool.size());
-                const std::string& first = pool[pair / pool.size()];
-                const std::string& second = pool[pair % pool.size()];
-                CGridItem* row = new CGridItem(&CRowList::GetDetachedList(), world.NewObject(value));
-                row->GetDataObject()->SetValue(kMixedField, CValue(first));
-                row->GetDataObject()->SetValue(kSecondTextField, CValue(second));
-                row->SetRowList(&list);
-                list.GetRoot()->InsertChild(row, 0, true);
-                expected.push_back({first, second, value++});
-            }
-            std::sort(expected.begin(), expected.end(),
-                      [&](const Expected& a, const Expected& b)
-                      {
-                          if (a.first != b.first)
-                              return firstDescending ? a.first > b.first : a.first < b.first;
-                          if (a.second != b.second)
-                              return secondDescending ? a.second > b.second : a.second < b.second;
-                          return a.value < b.value;
-                      });
-            std::vector<long> order;
-            for (const Expected& entry : expected)
-                order.push_back(entry.value);
-            EXPECT_EQ(order, DisplayedValues(list)) << firstDescending << secondDescending;
+            const std::vector<long> expected =
+                AddTextRows(world, list, keys, {firstDescending, secondDescending}, true);
+            EXPECT_EQ(expected, DisplayedValues(list)) << firstDescending << secondDescending;
             EXPECT_EQ("", CheckList(list));
         }
     }
