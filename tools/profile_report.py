@@ -18,9 +18,10 @@ def load_symbols(path):
 
 def main():
     symbol_file, sample_file, top, under = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+    callers_of = sys.argv[5] if len(sys.argv) > 5 else ""
     addresses, names = load_symbols(symbol_file)
     image_base = 0x400000
-    self_counts, inclusive, outside = Counter(), Counter(), Counter()
+    self_counts, inclusive, outside, callers = Counter(), Counter(), Counter(), Counter()
     total = 0
     with open(sample_file) as samples:
         first = samples.readline().split()
@@ -40,9 +41,16 @@ def main():
                 outside[next((f for f in frames if f != "?"), "?")] += 1
             for name in set(frames):
                 inclusive[name] += 1
+            if callers_of:
+                # The function that called the outermost frame of callers_of.
+                hits = [i for i, f in enumerate(frames) if callers_of in f]
+                if hits and hits[-1] + 1 < len(frames):
+                    callers[frames[hits[-1] + 1]] += 1
     print(f"{total} samples" + (f" under {under}" if under else ""))
-    for title, counts in (("self", self_counts), ("outside the program, by caller", outside),
-                          ("inclusive", inclusive)):
+    sections = [("self", self_counts), ("outside the program, by caller", outside), ("inclusive", inclusive)]
+    if callers_of:
+        sections.append((f"callers of {callers_of}", callers))
+    for title, counts in sections:
         print(f"\n{title}:")
         for name, count in counts.most_common(top):
             print(f"{100.0 * count / max(total, 1):6.1f}%  {count:7d}  {name[:150]}")

@@ -8,6 +8,7 @@
 #include "grid/dispatch/UpdateRecord.h"
 #include "grid/rows/RowCompare.h"
 #include "grid/rows/RowList.h"
+#include "grid/rows/RowPool.h"
 #include "grid/window/GridImpl.h"
 #include "grid/window/GridNotifications.h"
 #include "presentation/edit/EmbeddedControlAdapter.h"
@@ -46,6 +47,16 @@ int ExpiryAfter(int durationMs)
 }
 
 } // namespace
+
+void* CGridItem::operator new(size_t size)
+{
+    return CRowPool::Allocate(size);
+}
+
+void CGridItem::operator delete(void* block, size_t size)
+{
+    CRowPool::Free(block, size);
+}
 
 CGridItem::CGridItem(CRowList* list, CDataObject* object)
     : m_keyPrefixes{}, m_siblingLabel(0), m_flags(0), m_pParent(nullptr),

@@ -44,6 +44,9 @@ public:
     virtual ~CGridItem();
     CGridItem(const CGridItem&) = delete;
     CGridItem& operator=(const CGridItem&) = delete;
+    // Rows come from CRowPool (rows of a derived class, being larger, from the heap).
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     // Binding.
     Common::CDataObject* GetDataObject() const { return m_pObject; }
