@@ -12,6 +12,7 @@
 #include "mfc/afxobj.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Quorix
 {
@@ -166,9 +167,13 @@ bool CRowList::Sort()
     std::vector<Common::CValue> keys;
     try
     {
-        rows.reserve(m_allRows.size());
-        keys.reserve(m_allRows.size() * levels);
-        for (CGridItem* row : m_allRows)
+        // In address order: rows (and, as a rule, their objects) made one after another are read one after
+        // another, not in the row set's hashed order.
+        std::vector<CGridItem*> all(m_allRows.begin(), m_allRows.end());
+        std::sort(all.begin(), all.end(), std::less<CGridItem*>());
+        rows.reserve(all.size());
+        keys.reserve(all.size() * levels);
+        for (CGridItem* row : all)
         {
             if (row->AppendSortKeys(keys))
                 rows.push_back(row);
