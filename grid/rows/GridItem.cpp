@@ -433,6 +433,9 @@ void CGridItem::RefreshSortKeysRecursive()
 
 void CGridItem::SortChildren(const std::vector<CSortInfo>& criteria)
 {
+    // Most rows of a large list are leaves.
+    if (m_children.empty())
+        return;
     std::vector<CGridItem*> children = m_children.ToVector();
     SortSiblings(children, criteria);
     m_children.Assign(children.begin(), children.end());

@@ -31,7 +31,7 @@ struct DisplayPlacement
 // place in the chunk, so rows entering or leaving the middle of a large display move one chunk's entries.
 struct DisplayVector
 {
-    CChunkedSequence<DisplayEntry*, DisplayPlacement> entries; // owned entries
+    CChunkedSequence<DisplayEntry*, DisplayPlacement> entries; // not owned: each is part of its row
 
     // The entry's position, its cached index updated; -1 when it is not in the vector.
     int IndexOf(DisplayEntry* entry);
@@ -110,7 +110,7 @@ private:
 
     CGrid::CGridImpl* m_pGrid;                 // not owned; null for the detached list
     CGridItem* m_pRoot;                        // owned; expanded, never displayed
-    std::unique_ptr<DisplayVector> m_pDisplay; // owned, with its entries
+    std::unique_ptr<DisplayVector> m_pDisplay; // owned
     int m_defaultRowHeightPx;                  // given to rows joining the list
     std::vector<CSortInfo> m_criteria;         // at most five; empty: unsorted
     std::set<CGridItem*> m_selected;           // not owned; the selected rows (kinds 1 and 2)

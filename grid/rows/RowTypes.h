@@ -43,11 +43,11 @@ enum ListMask
     MaskBoth = 3
 };
 
-// One displayed row; owned by its list's display vector.
+// One displayed row; part of its row, listed by its list's display vector while the row is shown.
 struct DisplayEntry
 {
     int index;         // cached display index; trusted when the entry really sits there
-    CGridItem* row;    // not owned; the row points back at this entry
+    CGridItem* row;    // the row that holds this entry while it is displayed; null otherwise
     const void* chunk; // the display's chunk that holds the entry (set by the display); null before it is placed
 };
 
