@@ -14,7 +14,8 @@ function(qx_library name)
 endfunction()
 
 # qx_test(name SOURCES ... LIBS ... [GUI] [SERIAL]): a GoogleTest program run by ctest under Wine.
-# SERIAL programs inject input or take the foreground window and never run beside another one.
+# SERIAL programs move the cursor, inject input, read the screen or take the foreground window, and never run
+# beside another one.
 function(qx_test name)
     cmake_parse_arguments(ARG "GUI;SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
