@@ -197,7 +197,7 @@ size_t CGridItem::InsertChild(CGridItem* child, size_t position, bool place)
     if (m_pList != nullptr && m_pList->HasSortCriteria())
     {
         // Keys are read before anything changes, so a data object that raises leaves the tree as it was.
-        std::vector<CValue> keys = child->ReadSortKeys();
+        CSortKeys keys = child->ReadSortKeys();
         child->SwapSortKeys(keys);
         const SiblingBefore before{&m_pList->GetSortCriteria()};
         position = m_children.PartitionPoint(0, m_children.size(),
@@ -367,17 +367,16 @@ CValue CGridItem::GetSortKey(int i) const
     return m_sortKeys[i];
 }
 
-std::vector<CValue> CGridItem::ReadSortKeys() const
+CSortKeys CGridItem::ReadSortKeys() const
 {
     if (m_pList == nullptr || m_pObject == nullptr)
         return m_sortKeys;
-    std::vector<CValue> keys;
-    keys.reserve(std::min(m_pList->GetSortCriteria().size(), static_cast<size_t>(kMaxSortKeys)));
+    CSortKeys keys;
     AppendSortKeys(keys);
     return keys;
 }
 
-bool CGridItem::AppendSortKeys(std::vector<CValue>& out) const
+bool CGridItem::AppendSortKeys(CSortKeys& out) const
 {
     if (m_pList == nullptr || m_pObject == nullptr)
         return false;
@@ -388,15 +387,7 @@ bool CGridItem::AppendSortKeys(std::vector<CValue>& out) const
     return true;
 }
 
-void CGridItem::AssignSortKeys(CValue* keys, size_t levels)
-{
-    m_sortKeys.resize(levels);
-    for (size_t i = 0; i < levels; ++i)
-        m_sortKeys[i] = std::move(keys[i]);
-    NoteKeysChanged();
-}
-
-void CGridItem::SwapSortKeys(std::vector<CValue>& keys)
+void CGridItem::SwapSortKeys(CSortKeys& keys) noexcept
 {
     m_sortKeys.swap(keys);
     NoteKeysChanged();
@@ -420,7 +411,7 @@ void CGridItem::NoteKeysChanged()
 
 void CGridItem::RefreshSortKeys()
 {
-    std::vector<CValue> keys = ReadSortKeys();
+    CSortKeys keys = ReadSortKeys();
     SwapSortKeys(keys);
 }
 

@@ -5,6 +5,7 @@
 #include "common/base/Value.h"
 #include "grid/rows/ChunkedSequence.h"
 #include "grid/rows/RowTypes.h"
+#include "grid/rows/SortKeys.h"
 
 #include <cstdint>
 #include <map>
@@ -36,7 +37,7 @@ typedef CChunkedSequence<CGridItem*> RowSequence;
 class CGridItem
 {
 public:
-    static constexpr int kMaxSortKeys = 5;
+    static constexpr int kMaxSortKeys = static_cast<int>(CSortKeys::kCapacity);
 
     // Joins the list and binds the object (either may be null only for a list's root).
     CGridItem(CRowList* list, Common::CDataObject* object);
@@ -99,7 +100,7 @@ public:
 
     // Sort keys: cached copies of the data object's values for the list's sort levels.
     Common::CValue GetSortKey(int i) const; // empty beyond the keys held
-    const std::vector<Common::CValue>& GetSortKeys() const { return m_sortKeys; }
+    const CSortKeys& GetSortKeys() const { return m_sortKeys; }
     // The text prefixes (TextPrefix) of the first kPrefixedLevels keys, where those keys are texts: they order
     // most siblings without reaching the keys. An exact prefix is the whole text (at most eight bytes, no zero
     // byte), so two equal exact prefixes are two equal keys.
@@ -110,12 +111,11 @@ public:
     void RefreshSortKeys();
     void RefreshSortKeysRecursive();
     // The keys the row would take now, without storing them (may raise what the data object raises).
-    std::vector<Common::CValue> ReadSortKeys() const;
-    void SwapSortKeys(std::vector<Common::CValue>& keys); // no-throw
-    // The keys for the list's levels appended to out (may raise); with no object the cached keys are kept, so
-    // nothing is appended. Then the levels' slots take them and the slots beyond are emptied.
-    bool AppendSortKeys(std::vector<Common::CValue>& out) const;
-    void AssignSortKeys(Common::CValue* keys, size_t levels);  // the keys are moved in
+    CSortKeys ReadSortKeys() const;
+    void SwapSortKeys(CSortKeys& keys) noexcept;
+    // The keys for the list's levels appended to out (may raise); false with no object or list, when the
+    // cached keys are kept and nothing is appended.
+    bool AppendSortKeys(CSortKeys& out) const;
     void SortChildren(const std::vector<CSortInfo>& criteria); // the subtree's children vectors, not stable
     // Appends the entries of the displayed rows of the subtree in pre-order (this row's first unless it is a
     // root), each numbered with its place in out.
@@ -178,7 +178,7 @@ private:
     RowSequence m_children;                       // owned; in display order among siblings
     int m_displayedDescendants;                   // displayed rows strictly below this row
     int m_heightPx;                               // row height
-    std::vector<Common::CValue> m_sortKeys;       // one per sort level as last read; missing ones count as empty
+    CSortKeys m_sortKeys;                         // one per sort level as last read; missing ones count as empty
     // Made on the first change or highlight: most rows of a large grid never change while shown.
     struct UpdateTimes
     {

@@ -85,7 +85,7 @@ int CompareSortKeys(const CValue& a, const CValue& b)
     return a.IsGreater(b) ? 1 : -1;
 }
 
-int CompareKeySets(const std::vector<CValue>& a, const std::vector<CValue>& b, const std::vector<CSortInfo>& criteria)
+int CompareKeySets(const CSortKeys& a, const CSortKeys& b, const std::vector<CSortInfo>& criteria)
 {
     static const CValue empty;
     const size_t levels = std::min(criteria.size(), static_cast<size_t>(CGridItem::kMaxSortKeys));

@@ -3,6 +3,7 @@
 #define GRID_ROWS_ROWCOMPARE_H
 
 #include "common/base/Value.h"
+#include "grid/rows/SortKeys.h"
 
 #include <cstdint>
 #include <string>
@@ -26,8 +27,7 @@ std::uint64_t TextPrefix(const std::string& text);
 
 // Sibling comparison over key sets: positive when a comes before b, negative when after, 0 when every level
 // is the same. Descending levels put greater values first; the type order above does not turn with them.
-int CompareKeySets(const std::vector<Common::CValue>& a, const std::vector<Common::CValue>& b,
-                   const std::vector<CSortInfo>& criteria);
+int CompareKeySets(const CSortKeys& a, const CSortKeys& b, const std::vector<CSortInfo>& criteria);
 int CompareRows(const CGridItem* a, const CGridItem* b, const std::vector<CSortInfo>& criteria);
 
 // The strict weak ordering of the sorts and sibling searches: a before b.

@@ -160,11 +160,9 @@ bool CRowList::Sort()
 {
     if (m_criteria.empty())
         return true;
-    // Every key is read before any is stored: a data object that raises leaves the rows as they were. One flat
-    // array holds them, the levels of one row after another.
-    const size_t levels = std::min(m_criteria.size(), static_cast<size_t>(CGridItem::kMaxSortKeys));
+    // Every key is read before any is stored: a data object that raises leaves the rows as they were.
     std::vector<CGridItem*> rows;
-    std::vector<Common::CValue> keys;
+    std::vector<CSortKeys> keys;
     try
     {
         // In address order: rows (and, as a rule, their objects) made one after another are read one after
@@ -172,11 +170,15 @@ bool CRowList::Sort()
         std::vector<CGridItem*> all(m_allRows.begin(), m_allRows.end());
         std::sort(all.begin(), all.end(), std::less<CGridItem*>());
         rows.reserve(all.size());
-        keys.reserve(all.size() * levels);
+        keys.reserve(all.size());
         for (CGridItem* row : all)
         {
-            if (row->AppendSortKeys(keys))
+            CSortKeys read;
+            if (row->AppendSortKeys(read))
+            {
                 rows.push_back(row);
+                keys.push_back(std::move(read));
+            }
         }
     }
     catch (...)
@@ -185,7 +187,7 @@ bool CRowList::Sort()
         return false;
     }
     for (size_t i = 0; i < rows.size(); ++i)
-        rows[i]->AssignSortKeys(&keys[i * levels], levels);
+        rows[i]->SwapSortKeys(keys[i]);
     m_pRoot->SortChildren(m_criteria);
     std::vector<DisplayEntry*> entries;
     entries.reserve(m_pDisplay->entries.size());
@@ -227,10 +229,10 @@ void CRowList::Reposition(CGridItem* parent, size_t position)
     try
     {
         // Reading the keys is the only step that can raise; it runs before anything changes.
-        std::vector<Common::CValue> keys = row->ReadSortKeys();
-        auto before = [&](const std::vector<Common::CValue>& a, const CGridItem* b)
+        CSortKeys keys = row->ReadSortKeys();
+        auto before = [&](const CSortKeys& a, const CGridItem* b)
         { return CompareKeySets(a, b->GetSortKeys(), m_criteria) > 0; };
-        auto after = [&](const CGridItem* a, const std::vector<Common::CValue>& b)
+        auto after = [&](const CGridItem* a, const CSortKeys& b)
         { return CompareKeySets(a->GetSortKeys(), b, m_criteria) > 0; };
         size_t target = children.PartitionPoint(0, position, [&](const CGridItem* b) { return !before(keys, b); });
         if (target == position)

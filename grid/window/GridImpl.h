@@ -164,9 +164,9 @@ enum MouseMode
 // Header interaction of the mouse besides the mode and the pressed column (kept in HeaderState).
 struct MouseState
 {
-    int dropIndex = -1;             // visible index before which the moved column would land; -1 none
-    DWORD lastHeaderRepaintMs = 0;  // GetTickCount of the last timed header repaint during a column move
-    POINT pressPoint = {0, 0};      // client point where the header was pressed
+    int dropIndex = -1;            // visible index before which the moved column would land; -1 none
+    DWORD lastHeaderRepaintMs = 0; // GetTickCount of the last timed header repaint during a column move
+    POINT pressPoint = {0, 0};     // client point where the header was pressed
 };
 
 // Tooltips. Controls are installed objects; the in-place control is made by Initialize.
@@ -213,18 +213,18 @@ struct ExchangeState
 // In-place editing and type-ahead search.
 struct EditState
 {
-    std::set<CGridItem*> embeddedRows; // not owned; rows holding embedded controls
-    CGridItem* pRow = nullptr;         // not owned; the cell being edited; null none
-    CColumn* pColumn = nullptr;        // not owned
-    int trigger = 0;                   // EditTrigger of the running edit
-    CEditSettings settings;            // the grid's editing settings
-    CGridItem* pHoverRow = nullptr;    // not owned; cell under the mouse for the edit frame
-    int hoverColumnId = -2;            // -2 none
-    int typeAheadLastKeyMs = 0;        // clock reading of the last typed key
-    std::string typeAheadText;         // typed so far
-    int typeAheadTimeoutMs = 1000;     // a pause longer than this starts a new search
+    std::set<CGridItem*> embeddedRows;   // not owned; rows holding embedded controls
+    CGridItem* pRow = nullptr;           // not owned; the cell being edited; null none
+    CColumn* pColumn = nullptr;          // not owned
+    int trigger = 0;                     // EditTrigger of the running edit
+    CEditSettings settings;              // the grid's editing settings
+    CGridItem* pHoverRow = nullptr;      // not owned; cell under the mouse for the edit frame
+    int hoverColumnId = -2;              // -2 none
+    int typeAheadLastKeyMs = 0;          // clock reading of the last typed key
+    std::string typeAheadText;           // typed so far
+    int typeAheadTimeoutMs = 1000;       // a pause longer than this starts a new search
     DWORD (*typeAheadClock)() = nullptr; // ms clock of the type-ahead; null: GetTickCount (tests set their own)
-    bool notificationsEnabled = true;  // notifications reach the parent
+    bool notificationsEnabled = true;    // notifications reach the parent
 };
 
 // Timer 0: start is the clock reading when it was armed (any value, 0 included), elapse its length in ms.
@@ -302,8 +302,8 @@ public:
     void PaintHeader(CHeader* header, const RECT& band, const RECT& update, CDC* dc, int flags);
     // update: the row's part to paint; visible: clipped to the client area; full: the whole row. row is null
     // for the empty rows below the last one.
-    void PaintRow(int index, CGridItem* row, CHeader* header, const RECT& update, const RECT& visible,
-                  const RECT& full, CDC* dc, CRowList* list, int flags);
+    void PaintRow(int index, CGridItem* row, CHeader* header, const RECT& update, const RECT& visible, const RECT& full,
+                  CDC* dc, CRowList* list, int flags);
     void PositionEmbeddedControls(CGridItem* row, CHeader* header, const RECT& rowRect, CDC* dc);
     void HideOffscreenControls();
     ICustomDraw* GetCustomDrawInForce() const; // the installed one, else the default
@@ -487,7 +487,7 @@ public:
     void InvalidateItem(CGridItem* row, int fieldId); // -1, -2: the whole row
     void InvalidateRowAt(CRowList* list, int index, bool withBorders);
     void RepositionEmbeddedControls();
-    bool IsAnyRowSelected() const; // in either list
+    bool IsAnyRowSelected() const;      // in either list
     bool IsRowFiltered(CGridItem* row); // the installed filter hides it
     // Removes the row of this grid's list with its subtree (GridImpl_RemoveItem.cpp): clears the focus when the list
     // holds it, sends RowRemoved children first, unbinds and deletes the subtree; posts one relayout when the
@@ -591,13 +591,14 @@ public:
     LRESULT NotifyColumn(int code, CHeader* header, CColumn* column);
     LRESULT NotifyHeader(int code, CHeader* header);
     int GetRowState(CGridItem* row) const; // RowState bits; 0 for null
+    HWND FindNotifyReceiver() const;       // the owner, else the parent; null without a window
 
 private:
     void ReleaseInstalledObjects();
     // Painting helpers (GridImpl_Paint.cpp).
     void FillGridContext(GridDrawContext& context, CHeader* header, const RECT& update, CDC* dc) const;
     void FillHeaderContext(HeaderDrawContext& context, CHeader* header) const;
-    RECT GetRubberBandRect() const;  // normalized; {-1, -1, -1, -1} without an active band
+    RECT GetRubberBandRect() const; // normalized; {-1, -1, -1, -1} without an active band
     void ParityColors(int index, COLORREF& text, COLORREF& back) const;
 };
 

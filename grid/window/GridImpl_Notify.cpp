@@ -21,17 +21,6 @@ using Impl = CGrid::CGridImpl;
 namespace
 {
 
-// The owner window of the grid, else its parent; null when there is no window to tell.
-CWnd* FindReceiver(CGrid* grid)
-{
-    CWnd* receiver = grid->GetOwner();
-    if (receiver == nullptr)
-        receiver = grid->GetParent();
-    if (receiver == nullptr || receiver->m_hWnd == nullptr)
-        return nullptr;
-    return receiver;
-}
-
 bool CanSend(const Impl& impl)
 {
     const CGrid* grid = impl.m_marshal.pOwner;
@@ -44,7 +33,7 @@ template<class Record> LRESULT Send(const Impl& impl, int code, Record& record)
     CGrid* grid = impl.m_marshal.pOwner;
     if (!CanSend(impl))
         return 0;
-    CWnd* receiver = FindReceiver(grid);
+    const HWND receiver = impl.FindNotifyReceiver();
     if (receiver == nullptr)
         return 0;
     record.header.hwndFrom = grid->m_hWnd;
@@ -52,7 +41,7 @@ template<class Record> LRESULT Send(const Impl& impl, int code, Record& record)
     record.header.code = static_cast<UINT>(code);
     record.code = code;
     record.grid = grid;
-    return ::SendMessageA(receiver->m_hWnd, WM_NOTIFY, record.header.idFrom, reinterpret_cast<LPARAM>(&record));
+    return ::SendMessageA(receiver, WM_NOTIFY, record.header.idFrom, reinterpret_cast<LPARAM>(&record));
 }
 
 // The row's grid list in this grid, or null (detached rows, roots, rows of other grids).
@@ -68,6 +57,15 @@ CRowList* ListOfRow(const Impl& impl, CGridItem* row)
 }
 
 } // namespace
+
+// The window CWnd::GetOwner names, as a handle: no lookup in the handle maps for every notification.
+HWND Impl::FindNotifyReceiver() const
+{
+    const CGrid* grid = m_marshal.pOwner;
+    if (grid == nullptr || grid->m_hWnd == nullptr)
+        return nullptr;
+    return grid->m_hWndOwner != nullptr ? grid->m_hWndOwner : ::GetParent(grid->m_hWnd);
+}
 
 int Impl::GetRowState(CGridItem* row) const
 {

@@ -99,7 +99,7 @@ struct Checker
                 problems << "siblings " << i - 1 << " and " << i << " out of order; ";
             if (list.HasSortCriteria() && !child->GetSortKeys().empty())
             {
-                const std::vector<CValue> current = child->ReadSortKeys();
+                const Quorix::GUI::CSortKeys current = child->ReadSortKeys();
                 for (size_t k = 0; k < current.size(); ++k)
                 {
                     if (Quorix::GUI::CompareSortKeys(current[k], child->GetSortKeys()[k]) != 0)

@@ -1,5 +1,5 @@
-// Sort keys and levels: the key order, full sorts, the re-placement of an updated row, rows whose data object
-// refuses reads, and the sort change of a header click.
+// Sort keys and levels: the keys a row holds, the key order, full sorts, the re-placement of an updated row, rows whose
+// data object refuses reads, and the sort change of a header click.
 #include "RowsFixture.h"
 
 #include "grid/dispatch/UpdateRecord.h"
@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace QxTest
 {
@@ -38,8 +41,8 @@ TEST(SortKeys, LevelsDecideInOrderWithTypesInAFixedPlace)
     struct Case
     {
         const char* name;
-        std::vector<CValue> a;
-        std::vector<CValue> b;
+        CSortKeys a;
+        CSortKeys b;
         std::vector<CSortInfo> levels;
         int expected; // sign: positive a first, negative b first, 0 same
     };
@@ -79,6 +82,62 @@ TEST(SortKeys, LevelsDecideInOrderWithTypesInAFixedPlace)
         const int order = CompareKeySets(c.a, c.b, c.levels);
         const int sign = (order > 0) - (order < 0);
         EXPECT_EQ(c.expected, sign) << c.name;
+    }
+}
+
+// Texts for the keys: each owns a heap string, so a lost or doubly freed key shows under the heap checks too.
+std::vector<CValue> Texts(size_t count, const char* stem)
+{
+    std::vector<CValue> texts;
+    for (size_t i = 0; i < count; ++i)
+        texts.push_back(Text((std::string(stem) + std::to_string(i) + " and a tail past the short form").c_str()));
+    return texts;
+}
+
+void ExpectKeys(const std::vector<CValue>& expected, const CSortKeys& keys, const std::string& what)
+{
+    ASSERT_EQ(expected.size(), keys.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(expected[i].IsEqual(keys[i])) << what << ", key " << i;
+}
+
+TEST(SortKeys, KeepTheirValuesInTheRowAndOnTheHeap)
+{
+    // Counts on both sides of the two keys held in place, up to the most levels and one beyond.
+    for (size_t count : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(5), size_t(6)})
+    {
+        const std::string what = "count " + std::to_string(count);
+        const std::vector<CValue> texts = Texts(count, "a");
+        CSortKeys keys;
+        for (const CValue& text : texts)
+            keys.push_back(CValue(text));
+        const std::vector<CValue> held(texts.begin(), texts.begin() + std::min(count, CSortKeys::kCapacity));
+        ExpectKeys(held, keys, what + ", pushed");
+
+        const CSortKeys copy(keys);
+        ExpectKeys(held, copy, what + ", copied");
+
+        for (size_t other : {size_t(1), size_t(4)})
+        {
+            const std::vector<CValue> otherTexts = Texts(other, "b");
+            CSortKeys left(keys);
+            CSortKeys right;
+            for (const CValue& text : otherTexts)
+                right.push_back(CValue(text));
+            left.swap(right);
+            ExpectKeys(otherTexts, left, what + ", swapped in " + std::to_string(other));
+            ExpectKeys(held, right, what + ", swapped out against " + std::to_string(other));
+            CSortKeys moved(std::move(right));
+            ExpectKeys(held, moved, what + ", moved");
+            EXPECT_TRUE(right.empty()) << what;
+            left = moved;
+            ExpectKeys(held, left, what + ", assigned");
+        }
+
+        keys.clear();
+        EXPECT_TRUE(keys.empty()) << what;
+        keys.push_back(Text("again"));
+        ExpectKeys({Text("again")}, keys, what + ", refilled after clear");
     }
 }
 
