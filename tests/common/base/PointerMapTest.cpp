@@ -234,12 +234,13 @@ TEST(PointerMap, AgreesWithAnOrderedMapThroughGrowthShrinkingAndBackwardShifts)
                 ASSERT_EQ(it != model.end(), value != nullptr) << "step " << step;
                 if (value != nullptr)
                 {
+                    ASSERT_TRUE(*value) << "step " << step << ": value lost";
                     ASSERT_EQ(it->second, **value) << "step " << step << ": value lost its key";
                 }
             }
             std::map<Node*, int> listed;
             for (const auto entry : map)
-                listed[entry.key] = *entry.value;
+                listed[entry.key] = entry.value ? *entry.value : -1;
             ASSERT_EQ(model, listed) << "step " << step;
         }
     }
