@@ -15,6 +15,7 @@
 #include "common/objects/FieldMap.h"
 #include "common/objects/detail/DataObjectHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -25,10 +26,118 @@ namespace Quorix
 namespace Common
 {
 
+namespace
+{
+const size_t kHeldSinksInline = 2;   // almost every object has one sink, the grid's dispatcher
+const size_t kCopiedSinksInline = 8; // a notification copies this many sinks on the stack, more on the heap
+
+// Sinks in order of addition, none null, not owned: while there are at most N they sit inline, beyond that all of
+// them in one heap array. Not thread-safe.
+template<size_t N> class CSinkArray
+{
+    typedef CDataObject::ISink ISink;
+
+public:
+    CSinkArray() = default;
+    CSinkArray(const CSinkArray&) = delete;
+    CSinkArray& operator=(const CSinkArray&) = delete;
+
+    ISink* const* begin() const { return Data(); }
+    ISink* const* end() const { return Data() + m_count; }
+
+    bool Contains(const ISink* sink) const { return std::find(begin(), end(), sink) != end(); }
+
+    // Raises std::bad_alloc past N sinks when memory is short, and is then unchanged.
+    void Append(ISink* sink)
+    {
+        if (m_count < N)
+        {
+            m_inline[m_count++] = sink;
+            return;
+        }
+        if (m_count == N)
+        {
+            std::vector<ISink*> heap;
+            heap.reserve(2 * N + 1);
+            heap.assign(m_inline, m_inline + N);
+            heap.push_back(sink);
+            m_heap.swap(heap);
+        }
+        else
+        {
+            m_heap.push_back(sink);
+        }
+        ++m_count;
+    }
+
+    // Keeps the order of the others; false when the sink is not there.
+    bool Remove(const ISink* sink)
+    {
+        ISink* const* found = std::find(begin(), end(), sink);
+        if (found == end())
+            return false;
+        const size_t index = static_cast<size_t>(found - begin());
+        if (m_count <= N)
+        {
+            std::copy(m_inline + index + 1, m_inline + m_count, m_inline + index);
+            --m_count;
+            return true;
+        }
+        m_heap.erase(m_heap.begin() + static_cast<std::ptrdiff_t>(index));
+        if (--m_count == N)
+        {
+            std::copy(m_heap.begin(), m_heap.end(), m_inline);
+            std::vector<ISink*>().swap(m_heap);
+        }
+        return true;
+    }
+
+    // A copy of other's sinks; raises std::bad_alloc past N sinks when memory is short.
+    template<size_t M> void Assign(const CSinkArray<M>& other)
+    {
+        Clear();
+        const size_t count = static_cast<size_t>(other.end() - other.begin());
+        if (count <= N)
+            std::copy(other.begin(), other.end(), m_inline);
+        else
+            m_heap.assign(other.begin(), other.end());
+        m_count = count;
+    }
+
+    // Moves other's sinks here and leaves it empty; never allocates, as this array holds at least as many inline.
+    template<size_t M> void TakeFrom(CSinkArray<M>& other) noexcept
+    {
+        static_assert(N >= M, "taking must not need a heap array the other one did not have");
+        Clear();
+        if (other.m_count <= N)
+            std::copy(other.begin(), other.end(), m_inline);
+        else
+            m_heap.swap(other.m_heap);
+        m_count = other.m_count;
+        other.Clear();
+    }
+
+    void Clear() noexcept
+    {
+        std::vector<ISink*>().swap(m_heap);
+        m_count = 0;
+    }
+
+private:
+    template<size_t> friend class CSinkArray;
+
+    ISink* const* Data() const { return m_count <= N ? m_inline : m_heap.data(); }
+
+    ISink* m_inline[N];         // the sinks while there are at most N; the first m_count are valid
+    std::vector<ISink*> m_heap; // all the sinks while there are more than N; empty otherwise
+    size_t m_count = 0;         // sinks held
+};
+} // namespace
+
 struct CDataObject::Impl
 {
-    CCritSection lock;         // guards sinks only; never held while a sink runs
-    std::vector<ISink*> sinks; // in order of addition, each at most once, none null; not owned
+    CCritSection lock;                  // guards sinks only; never held while a sink runs
+    CSinkArray<kHeldSinksInline> sinks; // in order of addition, each at most once, none null; not owned
 };
 
 namespace
@@ -435,12 +544,8 @@ void CDataObject::AddSink(ISink* sink)
     if (sink == nullptr)
         return;
     CScopedLock guard(m_pImpl->lock);
-    for (ISink* present : m_pImpl->sinks)
-    {
-        if (present == sink)
-            return;
-    }
-    m_pImpl->sinks.push_back(sink);
+    if (!m_pImpl->sinks.Contains(sink))
+        m_pImpl->sinks.Append(sink);
 }
 
 void CDataObject::RemoveSink(ISink* sink)
@@ -448,23 +553,16 @@ void CDataObject::RemoveSink(ISink* sink)
     if (sink == nullptr)
         return;
     CScopedLock guard(m_pImpl->lock);
-    std::vector<ISink*>& sinks = m_pImpl->sinks;
-    for (std::vector<ISink*>::iterator it = sinks.begin(); it != sinks.end(); ++it)
-    {
-        if (*it == sink)
-        {
-            sinks.erase(it);
-            return;
-        }
-    }
+    m_pImpl->sinks.Remove(sink);
 }
 
 void CDataObject::NotifyUpdate(int id)
 {
-    std::vector<ISink*> sinks;
+    // On the stack: a change allocates nothing unless the object has many sinks.
+    CSinkArray<kCopiedSinksInline> sinks;
     {
         CScopedLock guard(m_pImpl->lock);
-        sinks = m_pImpl->sinks;
+        sinks.Assign(m_pImpl->sinks);
     }
     for (ISink* sink : sinks)
         sink->OnFieldUpdated(id, this);
@@ -472,10 +570,10 @@ void CDataObject::NotifyUpdate(int id)
 
 void CDataObject::NotifyDestroy()
 {
-    std::vector<ISink*> sinks;
+    CSinkArray<kCopiedSinksInline> sinks;
     {
         CScopedLock guard(m_pImpl->lock);
-        sinks.swap(m_pImpl->sinks);
+        sinks.TakeFrom(m_pImpl->sinks);
     }
     if (std::uncaught_exceptions() == 0)
     {

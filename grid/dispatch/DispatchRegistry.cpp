@@ -101,15 +101,15 @@ void ObjectRows::AppendTo(std::vector<CGridItem*>& out) const
 
 bool CDispatchRegistry::Impl::HasPair(CDataObject* object, const CGridItem* row) const
 {
-    const Pairs::const_iterator it = pairs.find(object);
-    return it != pairs.end() && it->second.Contains(row);
+    const ObjectRows* rows = pairs.Find(object);
+    return rows != nullptr && rows->Contains(row);
 }
 
 void CDispatchRegistry::Impl::CopyRows(CDataObject* object, std::vector<CGridItem*>& out) const
 {
-    const Pairs::const_iterator it = pairs.find(object);
-    if (it != pairs.end())
-        it->second.AppendTo(out);
+    const ObjectRows* rows = pairs.Find(object);
+    if (rows != nullptr)
+        rows->AppendTo(out);
 }
 
 CDispatchRegistry& CDispatchRegistry::Instance()
@@ -130,8 +130,8 @@ CDispatchRegistry::~CDispatchRegistry()
     std::vector<CDataObject*> objects;
     {
         CScopedLock guard(m_pImpl->lock);
-        for (const auto& entry : m_pImpl->pairs)
-            objects.push_back(entry.first);
+        for (const Impl::Pairs::Entry entry : m_pImpl->pairs)
+            objects.push_back(entry.key);
     }
     for (CDataObject* object : objects)
         object->RemoveSink(&m_pImpl->dispatcher);
@@ -165,9 +165,9 @@ void CDispatchRegistry::Subscribe(CDataObject* object, CGridItem* row)
     bool first = false;
     {
         CScopedLock guard(m_pImpl->lock);
-        ObjectRows& rows = m_pImpl->pairs[object];
-        first = rows.IsEmpty();
-        rows.Add(row);
+        ObjectRows* rows = m_pImpl->pairs.FindOrInsert(object);
+        first = rows->IsEmpty();
+        rows->Add(row);
     }
     m_pImpl->dispatcher.EnsureWindow();
     // The object's own lock is taken here, never under the registry's.
@@ -182,12 +182,12 @@ void CDispatchRegistry::Unsubscribe(CDataObject* object, CGridItem* row)
     bool last = false;
     {
         CScopedLock guard(m_pImpl->lock);
-        const Impl::Pairs::iterator it = m_pImpl->pairs.find(object);
-        if (it == m_pImpl->pairs.end() || !it->second.Remove(row))
+        ObjectRows* rows = m_pImpl->pairs.Find(object);
+        if (rows == nullptr || !rows->Remove(row))
             return;
-        const bool alone = it->second.IsEmpty();
+        const bool alone = rows->IsEmpty();
         if (alone)
-            m_pImpl->pairs.erase(it);
+            m_pImpl->pairs.Erase(object);
         last =
             alone && std::find(m_pImpl->removing.begin(), m_pImpl->removing.end(), object) == m_pImpl->removing.end();
     }
@@ -208,7 +208,7 @@ bool CDispatchRegistry::HasSubscribers(CDataObject* object) const
     if (object == nullptr)
         return false;
     CScopedLock guard(m_pImpl->lock);
-    return m_pImpl->pairs.find(object) != m_pImpl->pairs.end();
+    return m_pImpl->pairs.Contains(object);
 }
 
 void CDispatchRegistry::GetItems(CDataObject* object, std::vector<CGridItem*>* out, CWnd* grid) const
@@ -235,13 +235,14 @@ void CDispatchRegistry::Dispatch(const UpdateRecord& record)
     CScopedLock guard(m_pImpl->lock);
     if (m_pImpl->observer != nullptr)
         m_pImpl->observer->OnDeliver(record);
-    const Impl::Pairs::iterator found = m_pImpl->pairs.find(record.object);
-    if (found == m_pImpl->pairs.end() || found->second.IsEmpty())
+    const ObjectRows* found = m_pImpl->pairs.Find(record.object);
+    if (found == nullptr || found->IsEmpty())
         return;
-    if (found->second.IsSingle())
+    if (found->IsSingle())
     {
-        // One row, the usual case: nothing can come after it, so no copy is needed.
-        found->second.first->Update(record);
+        // One row, the usual case: nothing can come after it, so no copy is needed. The handler may change the
+        // table, so the entry is not looked at after it.
+        found->first->Update(record);
         return;
     }
     // The handlers below may subscribe, unsubscribe or delete rows: walk a copy and skip rows whose pair went.
@@ -278,7 +279,7 @@ void CDispatchRegistry::RemoveObject(CDataObject* object)
         if (!list->GetGridImpl()->RemoveItem(list, row) && m_pImpl->HasPair(object, row))
             row->SetDataObject(nullptr); // a row its grid would not remove still must not keep the address
     }
-    m_pImpl->pairs.erase(object);
+    m_pImpl->pairs.Erase(object);
 }
 
 } // namespace GUI

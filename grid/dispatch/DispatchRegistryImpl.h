@@ -3,11 +3,11 @@
 #define GRID_DISPATCH_DISPATCHREGISTRYIMPL_H
 
 #include "common/base/CritSection.h"
+#include "common/base/PointerMap.h"
 #include "grid/dispatch/DispatchRegistry.h"
 #include "grid/dispatch/Dispatcher.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Quorix
@@ -36,7 +36,9 @@ struct ObjectRows
 struct CDispatchRegistry::Impl
 {
     // Hashed: every row bound or unbound looks its object up, and a large grid binds as many objects as rows.
-    typedef std::unordered_map<Common::CDataObject*, ObjectRows> Pairs;
+    // Flat, so binding an object allocates nothing but the table's occasional growth. A value pointer from it
+    // lasts until the next subscription change: never keep one across a call that may run row handlers.
+    typedef Common::CPointerMap<Common::CDataObject, ObjectRows> Pairs;
 
     explicit Impl(CDispatchRegistry* owner) : dispatcher(owner) {}
 

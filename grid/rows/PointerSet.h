@@ -3,21 +3,23 @@
 #ifndef GRID_ROWS_POINTERSET_H
 #define GRID_ROWS_POINTERSET_H
 
+#include "common/base/PointerTable.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
-#include <vector>
 
 namespace Quorix
 {
 namespace GUI
 {
 
-// Null is never a member. The table is a power of two at most half full; erasing shifts the following run back,
-// so no tombstones accumulate. Not thread-safe; iteration order is unspecified, and inserting or erasing
-// invalidates iterators.
+// The shared pointer table without values: a member costs one slot of one pointer. Null is never a member. The
+// table is a power of two at most half full; erasing shifts the following run back, so no tombstones accumulate.
+// Not thread-safe; iteration order is unspecified, and inserting or erasing invalidates iterators.
 template<typename T> class CPointerSet
 {
+    typedef Common::CPointerTable<T, void> Table;
+
 public:
     class const_iterator
     {
@@ -29,11 +31,10 @@ public:
         typedef T* const& reference;
 
         const_iterator() = default;
-        reference operator*() const { return (*m_pSlots)[m_index]; }
+        reference operator*() const { return m_pTable->KeyAt(m_slot); }
         const_iterator& operator++()
         {
-            ++m_index;
-            SkipEmpty();
+            m_slot = m_pTable->NextFilled(m_slot + 1);
             return *this;
         }
         const_iterator operator++(int)
@@ -42,126 +43,38 @@ public:
             ++*this;
             return old;
         }
-        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
-        bool operator!=(const const_iterator& other) const { return m_index != other.m_index; }
+        bool operator==(const const_iterator& other) const { return m_slot == other.m_slot; }
+        bool operator!=(const const_iterator& other) const { return m_slot != other.m_slot; }
 
     private:
         friend class CPointerSet;
-        const_iterator(const std::vector<T*>* slots, size_t index) : m_pSlots(slots), m_index(index) { SkipEmpty(); }
-        void SkipEmpty()
-        {
-            while (m_index < m_pSlots->size() && (*m_pSlots)[m_index] == nullptr)
-                ++m_index;
-        }
-        const std::vector<T*>* m_pSlots = nullptr; // not owned
-        size_t m_index = 0;                        // a filled slot, or the table size at the end
+        const_iterator(const Table* table, size_t slot) : m_pTable(table), m_slot(table->NextFilled(slot)) {}
+        const Table* m_pTable = nullptr; // not owned
+        size_t m_slot = 0;               // a filled slot, or the slot count at the end
     };
 
-    size_t size() const { return m_count; }
-    bool empty() const { return m_count == 0; }
-    const_iterator begin() const { return const_iterator(&m_slots, 0); }
-    const_iterator end() const { return const_iterator(&m_slots, m_slots.size()); }
+    size_t size() const { return m_table.size(); }
+    bool empty() const { return m_table.empty(); }
+    const_iterator begin() const { return const_iterator(&m_table, 0); }
+    const_iterator end() const { return const_iterator(&m_table, m_table.SlotCount()); }
 
-    bool Contains(const T* pointer) const
-    {
-        if (pointer == nullptr || m_slots.empty())
-            return false;
-        for (size_t i = Home(pointer);; i = (i + 1) & Mask())
-        {
-            if (m_slots[i] == pointer)
-                return true;
-            if (m_slots[i] == nullptr)
-                return false;
-        }
-    }
+    bool Contains(const T* pointer) const { return m_table.Find(pointer) != Table::kNoSlot; }
 
     // False when the pointer is null or already a member.
     bool Insert(T* pointer)
     {
-        if (pointer == nullptr || Contains(pointer))
-            return false;
-        if ((m_count + 1) * 2 > m_slots.size())
-            Resize(m_slots.empty() ? kFirstSize : m_slots.size() * 2);
-        Place(pointer);
-        ++m_count;
-        return true;
+        bool inserted = false;
+        m_table.Insert(pointer, inserted);
+        return inserted;
     }
 
     // False when the pointer is not a member.
-    bool Erase(const T* pointer)
-    {
-        if (pointer == nullptr || m_slots.empty())
-            return false;
-        size_t hole = Home(pointer);
-        while (m_slots[hole] != pointer)
-        {
-            if (m_slots[hole] == nullptr)
-                return false;
-            hole = (hole + 1) & Mask();
-        }
-        // Members after the hole whose home does not lie cyclically in (hole, i] move back into it.
-        for (size_t i = (hole + 1) & Mask(); m_slots[i] != nullptr; i = (i + 1) & Mask())
-        {
-            const size_t home = Home(m_slots[i]);
-            const bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
-            if (!stays)
-            {
-                m_slots[hole] = m_slots[i];
-                hole = i;
-            }
-        }
-        m_slots[hole] = nullptr;
-        --m_count;
-        if (m_slots.size() > kFirstSize && m_count * 8 < m_slots.size())
-            Resize(m_slots.size() / 2);
-        return true;
-    }
+    bool Erase(const T* pointer) { return m_table.Erase(pointer); }
 
-    void clear()
-    {
-        m_slots.clear();
-        m_slots.shrink_to_fit();
-        m_count = 0;
-    }
+    void clear() { m_table.clear(); }
 
 private:
-    static constexpr size_t kFirstSize = 16;
-
-    size_t Mask() const { return m_slots.size() - 1; }
-
-    // Fibonacci hashing of the address without its alignment bits, taking the product's top bits.
-    size_t Home(const T* pointer) const
-    {
-        const std::uint64_t key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer) >> 3);
-        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - m_bits));
-    }
-
-    void Place(T* pointer)
-    {
-        size_t i = Home(pointer);
-        while (m_slots[i] != nullptr)
-            i = (i + 1) & Mask();
-        m_slots[i] = pointer;
-    }
-
-    void Resize(size_t slots)
-    {
-        std::vector<T*> old;
-        old.swap(m_slots);
-        m_slots.assign(slots, nullptr);
-        m_bits = 0;
-        while ((size_t(1) << m_bits) < slots)
-            ++m_bits;
-        for (T* pointer : old)
-        {
-            if (pointer != nullptr)
-                Place(pointer);
-        }
-    }
-
-    std::vector<T*> m_slots; // a power of two in size, or empty; null marks a free slot
-    size_t m_count = 0;      // members
-    int m_bits = 0;          // log2 of the table size
+    Table m_table;
 };
 
 } // namespace GUI

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -426,6 +427,94 @@ TEST(DataObject, SinkRemovedDuringANotificationStillGetsThatOne)
     EXPECT_EQ(std::vector<int>{6}, joining.UpdatedIds()) << "a sink added during a notification waits for the next";
     sample.RemoveSink(&staying);
     sample.RemoveSink(&joining);
+}
+
+// Sinks named 'a' to 'j', each logging its name when called. Up to two are held inline and more on the heap, and a
+// notification copies up to eight on the stack: the cases cross both limits in each direction.
+struct SinkOrderCase
+{
+    const char* name;
+    const char* steps; // "+a" adds sink a, "-a" removes it
+};
+
+const SinkOrderCase kSinkOrderCases[] = {
+    {"removing the inline first sink while others follow keeps the order", "+a +b +c -a"},
+    {"removing the first of two inline sinks, then adding", "+a +b -a +c"},
+    {"dropping back from the heap to inline keeps the order", "+a +b +c -b +d"},
+    {"removing the last sink on the heap", "+a +b +c -c"},
+    {"a removed sink added again comes last", "+a +b +c -a +a"},
+    {"adding a held sink changes nothing", "+a +b +c +a +b"},
+    {"more sinks than a notification copies on the stack", "+a +b +c +d +e +f +g +h +i +j -a -e"},
+    {"shrinking from many to one and growing again", "+a +b +c +d +e +f +g +h +i +j -j -a -b -c -d -e -f -g -h +a"},
+    {"removing every sink and adding again", "+a +b +c -a -b -c +c +a"},
+};
+
+TEST(DataObject, SinkOrderSurvivesEveryMixOfAddingAndRemoving)
+{
+    for (const SinkOrderCase& c : kSinkOrderCases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string called;
+        CRecordingSink sinks[10];
+        for (int i = 0; i < 10; ++i)
+        {
+            const char name = static_cast<char>('a' + i);
+            sinks[i].onUpdated = [&called, name](int, CDataObject*) { called += name; };
+            sinks[i].onDestroyed = [&called, name](CDataObject*) { called += name; };
+        }
+        CSample* sample = new CSample;
+        std::string expected; // the sinks held, in order of addition
+        std::istringstream steps(c.steps);
+        std::string step;
+        while (steps >> step)
+        {
+            const char name = step[1];
+            CRecordingSink* sink = &sinks[name - 'a'];
+            if (step[0] == '+')
+            {
+                sample->AddSink(sink);
+                if (expected.find(name) == std::string::npos)
+                    expected += name;
+            }
+            else
+            {
+                sample->RemoveSink(sink);
+                expected.erase(expected.find(name), 1);
+            }
+            called.clear();
+            sample->NotifyUpdate(kLongField);
+            EXPECT_EQ(expected, called) << "notified after " << step;
+        }
+        called.clear();
+        delete sample;
+        EXPECT_EQ(expected, called) << "told of the destruction";
+    }
+}
+
+TEST(DataObject, SinksAddedPastTheInlineOnesDuringANotificationWaitForTheNext)
+{
+    CSample sample;
+    std::string called;
+    CRecordingSink sinks[10];
+    for (int i = 1; i < 10; ++i)
+    {
+        const char name = static_cast<char>('a' + i);
+        sinks[i].onUpdated = [&called, name](int, CDataObject*) { called += name; };
+    }
+    sinks[0].onUpdated = [&](int, CDataObject* object)
+    {
+        called += 'a';
+        for (int i = 1; i < 10; ++i)
+            object->AddSink(&sinks[i]); // moves the list to the heap and grows it while the copy is walked
+    };
+    sample.AddSink(&sinks[0]);
+    sample.NotifyUpdate(kLongField);
+    EXPECT_EQ("a", called);
+    called.clear();
+    sample.NotifyUpdate(kLongField);
+    EXPECT_EQ("abcdefghij", called);
+    for (CRecordingSink& sink : sinks)
+        sample.RemoveSink(&sink);
 }
 
 // The sink starts a thread that needs the object's lock and waits for it to finish: a lock still held by
