@@ -347,8 +347,9 @@ public:
 
 private:
     // The first of the count elements that fails pred (count when none does), by binary search. Elements that
-    // are pointers have the two possible next probes' targets fetched while pred judges the middle one, so the
-    // search waits for memory about once per step instead of once per probe.
+    // are pointers have the targets of every probe up to kLookahead steps ahead fetched before pred judges the
+    // middle one: a probe's memory was asked for that many steps earlier, so a search among rows spread over a
+    // large heap waits about a kLookahead-th of a memory access per step instead of a whole one.
     template<typename Pred> static size_t FirstFailing(const T* items, size_t count, Pred pred)
     {
         size_t first = 0;
@@ -356,11 +357,7 @@ private:
         {
             const size_t half = count / 2;
             if constexpr (std::is_pointer<T>::value)
-            {
-                __builtin_prefetch(items[first + half / 2]);
-                if (half + 1 < count)
-                    __builtin_prefetch(items[first + half + 1 + (count - half - 1) / 2]);
-            }
+                PrefetchProbes<kLookahead>(items, first, half, count);
             if (pred(items[first + half]))
             {
                 first += half + 1;
@@ -372,6 +369,29 @@ private:
             }
         }
         return first;
+    }
+
+    static constexpr int kLookahead = 3;
+
+    // The probes of both outcomes of the step at (first, count), whose middle is half, and of the steps after
+    // them, Depth steps deep.
+    template<int Depth> static void PrefetchProbes(const T* items, size_t first, size_t half, size_t count)
+    {
+        if constexpr (Depth > 0)
+        {
+            const size_t below = half;
+            const size_t above = count - half - 1;
+            if (below > 0)
+            {
+                __builtin_prefetch(items[first + below / 2]);
+                PrefetchProbes<Depth - 1>(items, first, below / 2, below);
+            }
+            if (above > 0)
+            {
+                __builtin_prefetch(items[first + half + 1 + above / 2]);
+                PrefetchProbes<Depth - 1>(items, first + half + 1, above / 2, above);
+            }
+        }
     }
 
     struct Place
