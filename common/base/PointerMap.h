@@ -27,37 +27,15 @@ public:
         const V& value; // in the map, valid until the next insert or erase
     };
 
-    class const_iterator
+    // Entries are made on access, not referenced, so the iterator is an input iterator.
+    struct EntryAccess
     {
-    public:
-        typedef std::input_iterator_tag iterator_category; // entries are made on access, not referenced
-        typedef Entry value_type;
-        typedef std::ptrdiff_t difference_type;
-        typedef const Entry* pointer;
-        typedef Entry reference;
-
-        const_iterator() = default;
-        Entry operator*() const { return Entry{m_pTable->KeyAt(m_slot), m_pTable->ValueAt(m_slot)}; }
-        const_iterator& operator++()
-        {
-            m_slot = m_pTable->NextFilled(m_slot + 1);
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator old = *this;
-            ++*this;
-            return old;
-        }
-        bool operator==(const const_iterator& other) const { return m_slot == other.m_slot; }
-        bool operator!=(const const_iterator& other) const { return m_slot != other.m_slot; }
-
-    private:
-        friend class CPointerMap;
-        const_iterator(const Table* table, size_t slot) : m_pTable(table), m_slot(table->NextFilled(slot)) {}
-        const Table* m_pTable = nullptr; // not owned
-        size_t m_slot = 0;               // a filled slot, or the slot count at the end
+        typedef std::input_iterator_tag Category;
+        typedef Entry Value;
+        typedef Entry Reference;
+        static Entry Get(const Table& table, size_t slot) { return Entry{table.KeyAt(slot), table.ValueAt(slot)}; }
     };
+    typedef CFilledSlotIterator<Table, EntryAccess> const_iterator;
 
     size_t size() const { return m_table.size(); }
     bool empty() const { return m_table.empty(); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -213,6 +214,39 @@ private:
     std::vector<K*> m_keys; // a power of two in size, or empty; null marks a free slot
     size_t m_count = 0;     // filled slots
     int m_bits = 0;         // log2 of the table size
+};
+
+// Walks the filled slots of a table in slot order; Access::Get(table, slot) gives what the iterator shows, of
+// type Access::Reference (a reference, or an entry made on access).
+template<typename Table, typename Access> class CFilledSlotIterator
+{
+public:
+    typedef typename Access::Category iterator_category;
+    typedef typename Access::Value value_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef const value_type* pointer;
+    typedef typename Access::Reference reference;
+
+    CFilledSlotIterator() = default;
+    CFilledSlotIterator(const Table* table, size_t slot) : m_pTable(table), m_slot(table->NextFilled(slot)) {}
+    reference operator*() const { return Access::Get(*m_pTable, m_slot); }
+    CFilledSlotIterator& operator++()
+    {
+        m_slot = m_pTable->NextFilled(m_slot + 1);
+        return *this;
+    }
+    CFilledSlotIterator operator++(int)
+    {
+        CFilledSlotIterator old = *this;
+        ++*this;
+        return old;
+    }
+    bool operator==(const CFilledSlotIterator& other) const { return m_slot == other.m_slot; }
+    bool operator!=(const CFilledSlotIterator& other) const { return m_slot != other.m_slot; }
+
+private:
+    const Table* m_pTable = nullptr; // not owned
+    size_t m_slot = 0;               // a filled slot, or the slot count at the end
 };
 
 } // namespace Common

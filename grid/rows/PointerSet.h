@@ -21,37 +21,14 @@ template<typename T> class CPointerSet
     typedef Common::CPointerTable<T, void> Table;
 
 public:
-    class const_iterator
+    struct KeyAccess
     {
-    public:
-        typedef std::forward_iterator_tag iterator_category;
-        typedef T* value_type;
-        typedef std::ptrdiff_t difference_type;
-        typedef T* const* pointer;
-        typedef T* const& reference;
-
-        const_iterator() = default;
-        reference operator*() const { return m_pTable->KeyAt(m_slot); }
-        const_iterator& operator++()
-        {
-            m_slot = m_pTable->NextFilled(m_slot + 1);
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator old = *this;
-            ++*this;
-            return old;
-        }
-        bool operator==(const const_iterator& other) const { return m_slot == other.m_slot; }
-        bool operator!=(const const_iterator& other) const { return m_slot != other.m_slot; }
-
-    private:
-        friend class CPointerSet;
-        const_iterator(const Table* table, size_t slot) : m_pTable(table), m_slot(table->NextFilled(slot)) {}
-        const Table* m_pTable = nullptr; // not owned
-        size_t m_slot = 0;               // a filled slot, or the slot count at the end
+        typedef std::forward_iterator_tag Category;
+        typedef T* Value;
+        typedef T* const& Reference;
+        static Reference Get(const Table& table, size_t slot) { return table.KeyAt(slot); }
     };
+    typedef Common::CFilledSlotIterator<Table, KeyAccess> const_iterator;
 
     size_t size() const { return m_table.size(); }
     bool empty() const { return m_table.empty(); }
